@@ -87,18 +87,20 @@ TEST(DebugChannel, WithoutMonitorWritingStillSucceeds) {
     EXPECT_TRUE(out.good());
 }
 
+LRESULT CALLBACK RealClassMonitorProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == DebugMessageId()) {
+        char text[256] = {};
+        GlobalGetAtomNameA(static_cast<ATOM>(lp), text, sizeof text);
+        TestMonitor::received.push_back(text);
+        return 0;
+    }
+    return DefWindowProcA(w, m, wp, lp);
+}
+
 TEST(DebugChannel, BoundStandardOutputReachesTheMonitorClass) {
     // The real class name: a monitor of that class receives what std::cout writes.
     WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
-        if (m == DebugMessageId()) {
-            char text[256] = {};
-            GlobalGetAtomNameA(static_cast<ATOM>(lp), text, sizeof text);
-            TestMonitor::received.push_back(text);
-            return 0;
-        }
-        return DefWindowProcA(w, m, wp, lp);
-    };
+    windowClass.lpfnWndProc = RealClassMonitorProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = KORVAN_DEBUG_MONITOR_CLASS;
     RegisterClassA(&windowClass);

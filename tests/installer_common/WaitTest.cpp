@@ -5,14 +5,18 @@
 
 namespace {
 
+int seen = 0;
+
+// A window procedure is __stdcall on i686: a plain function, not a lambda.
+LRESULT CALLBACK CountingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_APP || m == WM_TIMER) ++seen;
+    return DefWindowProcA(h, m, w, l);
+}
+
 TEST(Wait, WaitsAtLeastTheGivenTimeWhileDispatchingPosted) {
-    static int seen = 0;
     seen = 0;
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-        if (m == WM_APP || m == WM_TIMER) ++seen;
-        return DefWindowProcA(h, m, w, l);
-    };
+    wc.lpfnWndProc = CountingProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "KorvanWaitTest";
     RegisterClassA(&wc);
