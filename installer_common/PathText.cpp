@@ -65,3 +65,11 @@ std::string SwitchValueIn(const std::string& tail, const std::string& switchText
     rest = rest.substr(0, rest.find('/'));
     return TrimText(rest);
 }
+
+std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+    const size_t dot = path.rfind('.');
+    const size_t separator = path.find_last_of("\\/:");
+    const bool hasExtension = dot != std::string::npos &&
+                              (separator == std::string::npos || dot > separator);
+    return (hasExtension ? path.substr(0, dot) : path) + extension;
+}

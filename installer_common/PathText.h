@@ -16,6 +16,9 @@ bool IsRootOrEmptyDir(const std::string& directory);
 std::string FileDirOf(const std::string& path);
 // The part after the last backslash or colon.
 std::string FileNameOf(const std::string& path);
+// The path with the extension of its file name (from its last dot on) replaced by
+// `extension` ("" removes it); a name without a dot gets the extension added.
+std::string ChangeFileExt(const std::string& path, const std::string& extension);
 
 // The command line without the program's path and the quotes around it, trimmed.
 std::string CommandTailOf(const std::string& commandLine, const std::string& exePath);

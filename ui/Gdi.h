@@ -28,6 +28,8 @@ public:
         if (handle_) DeleteObject(handle_);
         handle_ = handle;
     }
+    // Gives up ownership: the caller deletes the object.
+    Handle Release() { return std::exchange(handle_, nullptr); }
 
 private:
     Handle handle_ = nullptr;

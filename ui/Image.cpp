@@ -84,6 +84,30 @@ bool Image::LoadFromResource(const std::string& name) {
     return loaded;
 }
 
+bool Image::LoadIcon(HICON icon, COLORREF background) {
+    Clear();
+    if (!icon) return false;
+    const int width = GetSystemMetrics(SM_CXICON);
+    const int height = GetSystemMetrics(SM_CYICON);
+    Bitmap bitmap;
+    {
+        WindowDc screen(nullptr);
+        bitmap.Reset(CreateCompatibleBitmap(screen.Dc(), width, height));
+        HDC dc = CreateCompatibleDC(screen.Dc());
+        {
+            SelectObjectScope selected(dc, bitmap.Get());
+            RECT area = {0, 0, width, height};
+            Brush fill(CreateSolidBrush(background));
+            FillRect(dc, &area, fill.Get());
+            DrawIcon(dc, 0, 0, icon);
+        }
+        DeleteDC(dc);
+    }
+    const bool loaded = TakeBitmap(bitmap.Release());
+    if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+    return loaded;
+}
+
 bool Image::LoadBitmapFile(const std::string& path) {
     return TakeBitmap(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
 }

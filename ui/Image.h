@@ -21,6 +21,8 @@ public:
     bool LoadFromFile(const std::string& path);
     // Loads a BITMAP resource of the program; false when it has none of that name.
     bool LoadFromResource(const std::string& name);
+    // Shows the icon at its own size over the background colour; false when it is null.
+    bool LoadIcon(HICON icon, COLORREF background);
     void Clear();
     bool Empty() const { return !bitmap_; }
     int PictureWidth() const { return width_; }

@@ -41,13 +41,15 @@ public:
     // old one then stays).
     bool SetRightToLeft(bool rightToLeft);
 
+    // Replaces the contents by a rich-text (RTF) document; text that is not RTF shows as it is.
+    void LoadRtf(const std::string& rtf);
+
 private:
     DWORD StyleFor(const RichEditOptions& options) const;
     DWORD ExStyleFor(const RichEditOptions& options) const;
     // Gives every paragraph the reading order of the options.
     void ApplyReadingOrder();
     std::string SaveRtf() const;
-    void LoadRtf(const std::string& rtf);
 
     HWND parent_ = nullptr;
     RichEditOptions options_;

@@ -42,8 +42,9 @@ std::string ScriptedInteraction::SaveFileDialog(const FileDialogRequest& request
     return answer.empty() ? std::string() : answer.front();
 }
 
-std::string ScriptedInteraction::BrowseForFolder(HWND, const std::string& title) {
-    calls_.push_back({"BrowseForFolder", title, "", 0, ""});
+std::string ScriptedInteraction::BrowseForFolder(HWND, const std::string& title,
+                                                 const std::string& startDir) {
+    calls_.push_back({"BrowseForFolder", title, "", 0, startDir});
     return TakeOr(folders_, std::string());
 }
 

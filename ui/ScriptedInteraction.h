@@ -17,7 +17,7 @@ struct InteractionCall {
     std::string caption;   // message-box caption, dialog title, modal dialog name
     std::string text;      // message-box text, filter, shell target
     UINT flags = 0;        // message-box flags
-    std::string detail;    // shell verb + " " + parameters; proposed file name
+    std::string detail;    // shell verb + " " + parameters; proposed file name; start folder
 };
 
 class ScriptedInteraction : public UserInteraction {
@@ -46,7 +46,8 @@ public:
                    UINT flags) override;
     std::vector<std::string> OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
-    std::string BrowseForFolder(HWND owner, const std::string& title) override;
+    std::string BrowseForFolder(HWND owner, const std::string& title,
+                                const std::string& startDir) override;
     bool ShellOpen(HWND owner, const std::string& verb, const std::string& target,
                    const std::string& parameters, const std::string& directory,
                    int showCommand) override;

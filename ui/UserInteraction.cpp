@@ -88,14 +88,34 @@ std::string Win32Interaction::SaveFileDialog(const FileDialogRequest& request) {
     return std::string(buffer.data());
 }
 
-std::string Win32Interaction::BrowseForFolder(HWND owner, const std::string& title) {
+namespace {
+
+// Selects the start folder once the browser is up.
+int CALLBACK BrowseCallback(HWND browser, UINT message, LPARAM, LPARAM startDir) {
+    if (message == BFFM_INITIALIZED && startDir) {
+        SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, startDir);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string Win32Interaction::BrowseForFolder(HWND owner, const std::string& title,
+                                              const std::string& startDir) {
     char chosen[MAX_PATH] = {};
     BROWSEINFOA browse = {};
     browse.hwndOwner = owner;
     browse.pszDisplayName = chosen;
     browse.lpszTitle = title.c_str();
     browse.ulFlags = BIF_RETURNONLYFSDIRS;
+    // My Computer by its folder id, so the root is found on a Windows of any language; where
+    // the shell cannot say, the browser starts at the desktop.
+    LPITEMIDLIST root = nullptr;
+    if (SUCCEEDED(SHGetSpecialFolderLocation(owner, CSIDL_DRIVES, &root))) browse.pidlRoot = root;
+    browse.lpfn = BrowseCallback;
+    browse.lParam = startDir.empty() ? 0 : reinterpret_cast<LPARAM>(startDir.c_str());
     LPITEMIDLIST item = SHBrowseForFolderA(&browse);
+    if (root) CoTaskMemFree(root);
     if (!item) return std::string();
     bool ok = SHGetPathFromIDListA(item, chosen);
     CoTaskMemFree(item);

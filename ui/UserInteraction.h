@@ -31,8 +31,10 @@ public:
     virtual std::vector<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
     // Returns the chosen full path; empty when the user cancelled.
     virtual std::string SaveFileDialog(const FileDialogRequest& request) = 0;
-    // Folder browser; returns the chosen folder, empty when cancelled.
-    virtual std::string BrowseForFolder(HWND owner, const std::string& title) = 0;
+    // Folder browser over the file-system folders of My Computer, with `startDir` selected
+    // (none when empty); returns the chosen folder, empty when cancelled.
+    virtual std::string BrowseForFolder(HWND owner, const std::string& title,
+                                        const std::string& startDir) = 0;
     // ShellExecuteA with the given verb ("" for the default verb): true when it started.
     virtual bool ShellOpen(HWND owner, const std::string& verb, const std::string& target,
                            const std::string& parameters, const std::string& directory,
@@ -55,7 +57,8 @@ public:
                    UINT flags) override;
     std::vector<std::string> OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
-    std::string BrowseForFolder(HWND owner, const std::string& title) override;
+    std::string BrowseForFolder(HWND owner, const std::string& title,
+                                const std::string& startDir) override;
     bool ShellOpen(HWND owner, const std::string& verb, const std::string& target,
                    const std::string& parameters, const std::string& directory,
                    int showCommand) override;

@@ -180,6 +180,7 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     bool handled = false;
     LRESULT result = ReflectToSender(message, wParam, lParam, handled);
     if (handled) return result;
+    if (message == WM_MOUSEMOVE || message == WM_MOUSELEAVE) TrackMouse(message);
     if (baseProcedure_ == DefWindowProcA) {
         // Our own classes keep their font themselves, as the standard controls do.
         if (message == WM_SETFONT) {
@@ -344,6 +345,30 @@ HFONT Window::CurrentFont() const {
 
 void Window::SetFontStyle(bool bold, bool underline) {
     AdoptFont(CreateStyledFont(CurrentFont(), bold, underline));
+}
+
+void Window::SetFontCharset(BYTE charset) {
+    LOGFONTA font = {};
+    HFONT current = CurrentFont();
+    HGDIOBJ source = current ? static_cast<HGDIOBJ>(current) : GetStockObject(DEFAULT_GUI_FONT);
+    if (!GetObjectA(source, sizeof font, &font) || font.lfCharSet == charset) return;
+    font.lfCharSet = charset;
+    AdoptFont(CreateFontIndirectA(&font));
+}
+
+void Window::TrackMouse(UINT message) {
+    if (!OnMouseEnter && !OnMouseLeave) return;
+    if (message == WM_MOUSELEAVE) {
+        mouseInside_ = false;
+        if (OnMouseLeave) OnMouseLeave();
+        return;
+    }
+    if (mouseInside_) return;
+    mouseInside_ = true;
+    // Windows reports the leave only once asked to, for each entry anew.
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, hwnd_, 0};
+    TrackMouseEvent(&track);
+    if (OnMouseEnter) OnMouseEnter();
 }
 
 void Window::AdoptFont(HFONT font) {

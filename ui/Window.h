@@ -13,6 +13,7 @@
 // alive with a null Handle().
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "Gdi.h"
@@ -94,12 +95,18 @@ public:
     void SetFontColor(COLORREF color);
     // Bold and underline on top of the font the window has now.
     void SetFontStyle(bool bold, bool underline);
+    // The font the window has now, in another character set (the language's).
+    void SetFontCharset(BYTE charset);
     HFONT CurrentFont() const;
     // The brush our children paint their background with.
     HBRUSH BackgroundBrush() const;
 
     // The wrapper of one of this process's windows of our classes; null for any other window.
     static Window* FromHandle(HWND window);
+
+    // Raised when the mouse comes over the window and when it leaves it.
+    std::function<void()> OnMouseEnter;
+    std::function<void()> OnMouseLeave;
 
 protected:
     // Creates the window; `parent` null for a top-level window. The name, font of the parent,
@@ -128,6 +135,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ReflectToSender(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     LRESULT OnCtlColorMessage(WPARAM wParam, LPARAM lParam, bool& handled);
+    void TrackMouse(UINT message);
 
     HWND hwnd_ = nullptr;
     WNDPROC baseProcedure_ = DefWindowProcA;
@@ -138,6 +146,7 @@ private:
     COLORREF fontColor_ = CLR_INVALID;
     Brush brush_;
     bool transparent_ = false;
+    bool mouseInside_ = false;
 };
 
 }  // namespace ui

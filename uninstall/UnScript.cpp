@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "MsgBoxText.h"
+#include "PathText.h"
 #include "Utils.h"
 
 namespace {
@@ -222,13 +223,7 @@ std::string EntryLogLine(const std::string& entry, bool failed) {
     return std::string(failed ? "*" : "") + "\t" + entry + " ";
 }
 
-std::string ScriptPathFor(const std::string& exePath) {
-    const size_t dot = exePath.rfind('.');
-    const size_t separator = exePath.find_last_of("\\/:");
-    const bool hasExtension = dot != std::string::npos &&
-                              (separator == std::string::npos || dot > separator);
-    return (hasExtension ? exePath.substr(0, dot) : exePath) + ".txt";
-}
+std::string ScriptPathFor(const std::string& exePath) { return ChangeFileExt(exePath, ".txt"); }
 
 std::string ConfirmationQuestion(const std::vector<std::string>& lines) {
     return HeaderValue(lines, "CONFIRM_TEXT") + " \"" + HeaderValue(lines, "PROG_NAME") + "\" ?";

@@ -145,6 +145,13 @@ int GetText(const Arguments& a) {
     return 0;
 }
 
+// The caption of the top-level window itself (a wizard shows its page's name there).
+int WindowCaption(const Arguments& a) {
+    Need(a, 1, 1);
+    Print(Text(TopWindow(a[0]), a[0]));
+    return 0;
+}
+
 int WaitText(const Arguments& a) {
     Need(a, 3, 4);
     double deadline = Clock() + Seconds(a, 3);
@@ -282,6 +289,7 @@ const std::map<std::string, std::function<int(const Arguments&)>>& Table() {
         {"get-checked", GetChecked}, {"set-checked", SetChecked},   {"get-state", GetState},
         {"select", Select},          {"list-controls", ListControls}, {"close", Close},
         {"wait-box", WaitBox},       {"box-text", GetBoxText},      {"answer-box", AnswerBox},
+        {"window-text", WindowCaption},
     };
     return table;
 }
@@ -294,6 +302,7 @@ std::string Usage() {
            "  list-controls WINDOW                close WINDOW\n"
            "  click WINDOW CONTROL                get-state WINDOW CONTROL\n"
            "  set-text WINDOW CONTROL TEXT        get-text WINDOW CONTROL\n"
+           "  window-text WINDOW\n"
            "  wait-text WINDOW CONTROL TEXT [SECONDS]\n"
            "  get-checked WINDOW CONTROL [ROW]    set-checked WINDOW CONTROL 0|1 [ROW]\n"
            "  select WINDOW CONTROL ENTRY\n"

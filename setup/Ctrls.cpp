@@ -1,0 +1,60 @@
+#include "Ctrls.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "MsgBox.h"
+#include "RichEd.h"
+#include "TextDirection.h"
+
+void SetRichText(ui::RichEdit& box, const std::string& text, int charset) {
+    if (IsRightToLeftCharset(charset) && !box.RightToLeft()) box.SetRightToLeft(true);
+    PrepareRichText(box.Handle(), text);
+}
+
+bool LoadTextFile(ui::RichEdit& box, const std::string& path, int charset) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return false;
+    if (IsRightToLeftCharset(charset)) box.SetRightToLeft(ReadsRightToLeft(text));
+    if (LoadsAsPlainText(path)) {
+        box.Clear();
+        box.AppendText(text);
+    } else {
+        box.LoadRtf(text);
+    }
+    box.SetBackground(GetSysColor(COLOR_WINDOW));
+    return true;
+}
+
+void SetRightToLeftReading(ui::Window& control) {
+    HWND handle = control.Handle();
+    if (!handle) return;
+    const LONG_PTR exStyle = GetWindowLongPtrA(handle, GWL_EXSTYLE);
+    SetWindowLongPtrA(handle, GWL_EXSTYLE, exStyle | WS_EX_RTLREADING | WS_EX_RIGHT);
+    InvalidateRect(handle, nullptr, TRUE);
+}
+
+namespace {
+
+BOOL CALLBACK ApplyToChild(HWND child, LPARAM charset) {
+    if (ui::Window* control = ui::Window::FromHandle(child)) {
+        control->SetFontCharset(static_cast<BYTE>(charset));
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void ApplyFontCharset(ui::Window& window, int charset) {
+    // The controls were given the form's font when they were made; each keeps its own style.
+    window.SetFontCharset(static_cast<BYTE>(charset));
+    EnumChildWindows(window.Handle(), ApplyToChild, charset);
+}
+
+void AddHoverUnderline(ui::Window& box) {
+    ui::Window* target = &box;
+    box.OnMouseEnter = [target] { target->SetFontStyle(false, true); };
+    box.OnMouseLeave = [target] { target->SetFontStyle(false, false); };
+}

@@ -1,0 +1,55 @@
+// TSDialogForm: the setup log and the execute events.
+#include "ExecOp.h"
+#include "LogLines.h"
+#include "RunTimeDir.h"
+#include "SDialog.h"
+#include "SScript.h"
+#include "SysInfo.h"
+#include "SysPaths.h"
+
+namespace {
+
+// The date and time in the system's short-date and long-time formats.
+std::string NowText() {
+    char date[128] = {};
+    char time[128] = {};
+    GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, sizeof date);
+    GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, time, sizeof time);
+    return std::string(date) + " " + time;
+}
+
+}  // namespace
+
+std::string TSDialogForm::SetupLogPath() const { return TargetDir(true) + "Setup.log"; }
+
+void TSDialogForm::AddLogLine(const std::string& text) {
+    if (!Script || !Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG)) return;
+    AddLogText(logLines_, text);
+    // Fails until the run has created the target directory; the first save after that
+    // writes everything logged so far.
+    logFile_.Save(SetupLogPath(), logLines_);
+}
+
+void TSDialogForm::WriteLogHeader() {
+    TLogHeader header;
+    header.progName = Script->Text(ScriptCommand::SET_PROG_NAME);
+    header.progVersion = Script->Text(ScriptCommand::SET_PROG_VERSION);
+    header.dateTime = NowText();
+    header.osDescription = OsDescription();
+    header.composerBuild = Script->Text(ScriptCommand::SET_COMPOSER_BUILD);
+    header.tempDir = TempDir(false);
+    header.sourceDir = ExeDir(false);
+    for (const std::string& line : LogHeaderLines(header)) AddLogLine(line);
+}
+
+bool TSDialogForm::RunExecuteEvent(char event) {
+    bool abort = false;
+    for (const std::string& item : Script->List(ScriptCommand::SET_PERFORM_EXECUTE_OP)) {
+        if (abort) break;
+        std::string log;
+        RunExecuteItem(*ExecDll, item, event, abort, log);
+        if (!log.empty()) AddLogLine(log);
+    }
+    if (InstallStopped()) abort = true;
+    return abort;
+}

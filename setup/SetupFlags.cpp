@@ -1,0 +1,15 @@
+#include "SetupFlags.h"
+
+bool ExitConfirmed = false;
+bool ExitDialogOpen = false;
+bool StopCopy = false;
+bool WizardClosed = false;
+SetupOutcome Outcome = SetupOutcome::Cancelled;
+
+void ResetSetupFlags() {
+    ExitConfirmed = false;
+    ExitDialogOpen = false;
+    StopCopy = false;
+    WizardClosed = false;
+    Outcome = SetupOutcome::Cancelled;
+}

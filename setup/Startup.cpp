@@ -1,0 +1,96 @@
+#include "Startup.h"
+
+#include <commctrl.h>
+
+#include "Application.h"
+#include "Files.h"
+#include "Global.h"
+#include "MsgBox.h"
+#include "PathText.h"
+#include "Process.h"
+#include "RegIni.h"
+#include "SLang.h"
+#include "SScript.h"
+#include "StartupRules.h"
+#include "SysInfo.h"
+#include "SysPaths.h"
+#include "U_DEBUG0.h"
+#include "UserInteraction.h"
+
+std::string CheckStartup(const std::string& scriptPath, TScript& script) {
+    if (!FileExists(scriptPath)) return ScriptMissingText(scriptPath);
+    script.SetErrorSink([](const std::string& message) { ErrorBox(message); });
+    script.Load(scriptPath);
+    LoadLanguage(script);
+    if (!SystemAllowed(script.Text(ScriptCommand::SET_ALLOWED_OS), OsShortName())) {
+        return SystemNotAllowedText(script.Text(ScriptCommand::SET_PROG_NAME), OsShortName());
+    }
+    if (IsWinNT() && script.Flag(ScriptCommand::SET_TEST_ADMIN_RIGHTS) && !IsAdministrator()) {
+        return AdminRightsMissingText();
+    }
+    return std::string();
+}
+
+TUpdateRun ReadUpdateFiles(const std::string& switchValue, TScript& script) {
+    TUpdateRun update;
+    const TUpdateFiles files = UpdateFilesFor(switchValue);
+    if (files.original.empty()) return update;
+    if (FileExists(files.original)) {
+        update.dirs.target = IniReadString(files.original, "Directories", "TargetDir", "");
+        update.dirs.common = IniReadString(files.original, "Directories", "SharedDir", "");
+        update.dirs.auxiliary = IniReadString(files.original, "Directories", "AuxiliaryDir", "");
+    }
+    if (FileExists(files.info) &&
+        IniReadString(files.info, "NewSetup", "BackgroundUpdate", "0") == "1") {
+        update.background = true;
+        script.SetFlag(ScriptCommand::SET_SILENT_SETUP, true);
+    }
+    return update;
+}
+
+SetupOutcome RunWizard(TScript& script, const TUpdateRun& update, TAfterSetup& after) {
+    // The background window is not built yet: a script that asks for it gets the wizard.
+    TSDialogForm wizard;
+    if (!wizard.CreateWizard()) return SetupOutcome::Failed;
+    wizard.SetScript(script);
+    wizard.SetPresetDirs(update.dirs);
+    wizard.PrepareWizard();
+    wizard.SetRunTimeDirs();
+    if (wizard.SetupStartStep()) return SetupOutcome::Aborted;
+    wizard.SetHidden(update.background);
+    ui::Application::Run(wizard);
+    after = wizard.AfterSetup;
+    return Outcome;
+}
+
+void RunAfterSetup(const TAfterSetup& after) {
+    if (!after.launchProgram.empty()) {
+        const std::string dir =
+            after.launchWorkDir.empty() ? FileDirOf(after.launchProgram) : after.launchWorkDir;
+        SetCurrentDirectoryA(dir.c_str());
+        ui::Interaction().ShellOpen(nullptr, "", after.launchProgram, "", "", SW_SHOWNORMAL);
+    }
+    if (!after.updater.empty()) {
+        SetCurrentDirectoryA(FileDirOf(after.updater).c_str());
+        StartProgram(after.updater, SW_HIDE);
+    }
+}
+
+int RunSetup() {
+    BindDebugChannel();
+    LoadBuiltInLanguage();
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    TScript script;
+    const std::string error = CheckStartup(ScriptFileName(true), script);
+    if (!error.empty()) {
+        TopErrorBox(nullptr, error);
+        return static_cast<int>(SetupOutcome::Refused);
+    }
+    const TUpdateRun update = ReadUpdateFiles(SwitchValue("/OriginalInfoFile="), script);
+    TAfterSetup after;
+    const SetupOutcome outcome = RunWizard(script, update, after);
+    RunAfterSetup(after);
+    return static_cast<int>(outcome);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Setup's main flow from process start to process end: the start-up checks, the update files
+// of an update run, the wizard and its message loop, and the programs started after the
+// windows have closed.
+#include <string>
+
+#include "SDialog.h"
+#include "SetupFlags.h"
+
+class TScript;
+
+// The checks in their order (script present, script and language read, allowed systems,
+// administrator rights); the message to show, "" when setup may go on.
+std::string CheckStartup(const std::string& scriptPath, TScript& script);
+
+// What the update files of "/OriginalInfoFile=" say; a background update switches the
+// script's SET_SILENT_SETUP on. Missing files give an ordinary run.
+struct TUpdateRun {
+    TPresetDirs dirs;
+    bool background = false;
+};
+TUpdateRun ReadUpdateFiles(const std::string& switchValue, TScript& script);
+
+// Creates and prepares the wizard and runs the message loop until it closes. The outcome,
+// and in `after` what is to be started now.
+SetupOutcome RunWizard(TScript& script, const TUpdateRun& update, TAfterSetup& after);
+
+// The program to launch (through the shell, from its working directory) and the updater
+// (started hidden from its own directory); failures are ignored.
+void RunAfterSetup(const TAfterSetup& after);
+
+// The whole flow; returns the process's exit code.
+int RunSetup();

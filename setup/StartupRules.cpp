@@ -1,0 +1,25 @@
+#include "StartupRules.h"
+
+#include "PathText.h"
+
+bool SystemAllowed(const std::string& allowedOs, const std::string& osShortName) {
+    if (allowedOs.empty()) return true;
+    return ("," + allowedOs + ",").find("," + osShortName + ",") != std::string::npos;
+}
+
+std::string ScriptMissingText(const std::string& scriptPath) {
+    return scriptPath + "\\nScript file not found.\\n\\nSetup Aborted!";
+}
+
+std::string SystemNotAllowedText(const std::string& progName, const std::string& osShortName) {
+    return "\"" + progName + "\" is not allowed to run on Win" + osShortName + ". --- Setup Aborted!";
+}
+
+std::string AdminRightsMissingText() {
+    return "Unable to install the program\\nMake sure you have ADMINISTARTOR Rights on this PC!";
+}
+
+TUpdateFiles UpdateFilesFor(const std::string& switchValue) {
+    if (switchValue.empty()) return {};
+    return {ChangeFileExt(switchValue, ".original"), ChangeFileExt(switchValue, ".info")};
+}

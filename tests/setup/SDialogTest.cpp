@@ -1,0 +1,383 @@
+// The wizard under Wine: created for real (hidden), prepared from a script written by the test,
+// walked with Next and Back, its controls read back, its boxes answered through the scripted
+// seam.
+#include "SDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "SLang.h"
+#include "SScript.h"
+#include "ScriptedInteraction.h"
+#include "SetupFlags.h"
+#include "SysInfo.h"
+#include "scratch_dir.h"
+
+namespace {
+
+using testsupport::ScratchDir;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+
+class WizardTest : public ::testing::Test {
+protected:
+    WizardTest() {
+        ResetSetupFlags();
+        LoadBuiltInLanguage();
+    }
+
+    // A wizard over the script, its package folder being the scratch folder and its target a
+    // folder inside it; prepared and shown as the start-up code does.
+    TSDialogForm& Open(const std::string& scriptText, bool show = true) {
+        script_.LoadText("SET_PROG_NAME(Korvan Suite)\r\nSET_TARGET_DIR(" + target_ + ")\r\n" +
+                         scriptText);
+        wizard_ = std::make_unique<TSDialogForm>();
+        EXPECT_TRUE(wizard_->CreateWizard());
+        wizard_->SetScript(script_);
+        wizard_->SetSourceDir(scratch_.Path());
+        wizard_->PrepareWizard();
+        wizard_->SetRunTimeDirs();
+        EXPECT_FALSE(wizard_->SetupStartStep());
+        if (show) wizard_->FormShow();
+        return *wizard_;
+    }
+
+    // The index of the sheet in view (1 for TabSheet1); 0 when none.
+    int Sheet() const { return wizard_->PageControl1.ActivePageIndex() + 1; }
+    std::string Caption() const { return wizard_->Caption(); }
+    std::vector<ui::InteractionCall> Boxes() const { return interaction_.CallsOf("MessageBox"); }
+
+    ScratchDir scratch_;
+    std::string target_ = scratch_ / "Target";
+    ui::ScriptedInteraction interaction_;
+    TScript script_;
+    std::unique_ptr<TSDialogForm> wizard_;
+};
+
+const char* const kAllPages =
+    "SET_DIALOGS(WelcomeDlg,LicenseDlg,ReadmeDlg,UserInformationDlg,DestinationDlg,"
+    "SetupTypeDlg,CustomDlg,AssociateDlg,ShortcutsDlg,ConfirmSetupDlg,CopyFilesDlg,CompleteDlg)\r\n";
+
+TEST_F(WizardTest, EveryPageShowsItsSheetCaptionAndButtons) {
+    WriteFileBytes(scratch_ / "License.txt", "The licence text.\r\n");
+    TSDialogForm& wizard = Open(std::string(kAllPages) +
+                                "SET_LICENSE_FILE_NAME(C:\\Elsewhere\\License.txt)\r\n"
+                                "SET_REQUEST_USER_NAME\r\nSET_CREATE_SETUP_LOG\r\n"
+                                "SET_GROUP_DATA(Main|2048|1|1|3|The program|1)\r\n"
+                                "SET_ADD_ASSOCIATION_ITEM(|Korvan settings|.kvs|)\r\n");
+    struct Step {
+        int sheet;
+        const char* caption;
+        bool back;
+        bool next;
+    };
+    const Step steps[] = {
+        {1, "Welcome", false, true},
+        {2, "License Agreement", true, false},   // No is checked at start
+        {3, "Readme", true, true},
+        {4, "User Information", true, true},
+        {5, "Choose Destination Location", true, true},
+        {6, "Setup Type", true, true},
+        {7, "Select Components", true, true},
+        {12, "Set File Association", true, true},
+        {8, "Set Program Shortcuts", true, true},
+        {9, "Confirm Setup Settings", true, true},
+    };
+    wizard.NameEdit.SetText("Ada");
+    wizard.CustomRadioButton.SetChecked(true);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.caption);
+        EXPECT_EQ(Sheet(), step.sheet);
+        EXPECT_EQ(Caption(), step.caption);
+        EXPECT_EQ(wizard.BackButton.Enabled(), step.back);
+        EXPECT_EQ(wizard.NextButton.Enabled(), step.next);
+        if (step.sheet == 2) {
+            EXPECT_EQ(wizard.RichEdit11.Text(), "The licence text.\r\n");
+            wizard.YesRadioButton.SetChecked(true);
+            EXPECT_TRUE(wizard.NextButton.Enabled());
+        }
+        wizard.NextButtonClick();
+    }
+    EXPECT_EQ(Sheet(), 10);
+    EXPECT_EQ(Caption(), "Copying Files");
+    EXPECT_TRUE(wizard.CopyFilesTimer.TimerEnabled());
+    std::vector<std::string> shown;
+    for (const std::string& line : wizard.LogLines())
+        if (line.rfind("Show Screen: ", 0) == 0) shown.push_back(line);
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown.front(), "Show Screen: Welcome");
+    EXPECT_EQ(shown.back(), "Show Screen: Confirm Setup Settings");
+}
+
+TEST_F(WizardTest, TypicalSkipsTheComponentsPageBothWaysAndCustomShowsIt) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(SetupTypeDlg,CustomDlg,ConfirmSetupDlg)\r\n");
+    wizard.NextButtonClick();
+    EXPECT_EQ(Caption(), "Confirm Setup Settings");
+    wizard.BackButtonClick();
+    EXPECT_EQ(Caption(), "Setup Type");
+    wizard.CustomRadioButton.SetChecked(true);
+    wizard.NextButtonClick();
+    EXPECT_EQ(Caption(), "Select Components");
+}
+
+TEST_F(WizardTest, ComponentsPageInLowerCaseIsShownEvenForTypical) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(SetupTypeDlg,customdlg,ConfirmSetupDlg)\r\n");
+    wizard.NextButtonClick();
+    EXPECT_EQ(Caption(), "Select Components");
+}
+
+TEST_F(WizardTest, EmptyUserNameIsRefusedWithItsMessage) {
+    TSDialogForm& wizard =
+        Open("SET_DIALOGS(UserInformationDlg,ConfirmSetupDlg)\r\nSET_REQUEST_USER_NAME\r\n"
+             "SET_REQUEST_COMPANY_NAME\r\n");
+    wizard.NameEdit.SetText("   ");
+    wizard.CompanyEdit.SetText("Korvan");
+    wizard.NextButtonClick();
+    ASSERT_EQ(Boxes().size(), 1u);
+    // The box lays the text out with its own margins.
+    EXPECT_NE(Boxes()[0].text.find("Please enter User Name!"), std::string::npos);
+    EXPECT_EQ(Boxes()[0].caption, "Error");
+    EXPECT_EQ(Caption(), "User Information");
+    EXPECT_TRUE(wizard.NameEdit.Focused());
+
+    wizard.NameEdit.SetText("Ada");
+    wizard.CompanyEdit.SetText("");
+    wizard.NextButtonClick();
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_NE(Boxes()[1].text.find("Please enter Company Name!"), std::string::npos);
+
+    wizard.CompanyEdit.SetText("Korvan");
+    wizard.NextButtonClick();
+    EXPECT_EQ(Caption(), "Confirm Setup Settings");
+    EXPECT_EQ(wizard.Memo1.Lines(),
+              (std::vector<std::string>{"Target Directory", "   " + target_, "",
+                                        "Start/Program Menu Entry:", "   ", "",
+                                        "User Information:", "   Name:    \tAda",
+                                        "   Company: \tKorvan"}));
+    EXPECT_EQ(wizard.StatusPanel.Caption(), "Click NEXT to begin copying files...");
+}
+
+TEST_F(WizardTest, HiddenNameFieldMovesTheCompanyFieldUp) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(UserInformationDlg)\r\nSET_REQUEST_COMPANY_NAME\r\n");
+    EXPECT_FALSE(wizard.NameEdit.Visible());
+    EXPECT_EQ(wizard.NameEdit.Text(), "");
+    EXPECT_TRUE(wizard.CompanyEdit.Visible());
+    EXPECT_EQ(wizard.CompanyEdit.Top(), wizard.NameEdit.Top());
+}
+
+TEST_F(WizardTest, CancelAnsweredWithResumeStaysAndWithExitCloses) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg,LicenseDlg)\r\n");
+    wizard.SetVisible(true);
+    interaction_.QueueModalResult(ui::mrCancel);
+    wizard.CancelButtonClick();
+    EXPECT_TRUE(wizard.Visible());
+    EXPECT_FALSE(ExitConfirmed);
+    EXPECT_FALSE(StopCopy);
+
+    interaction_.QueueModalResult(ui::mrOk);
+    wizard.CancelButtonClick();
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_TRUE(ExitConfirmed);
+    EXPECT_TRUE(WizardClosed);
+    EXPECT_EQ(Outcome, SetupOutcome::Cancelled);
+    EXPECT_EQ(interaction_.CallsOf("ShowModal").size(), 2u);
+}
+
+TEST_F(WizardTest, ExitDuringTheRunWaitsForTheRunToReturn) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg)\r\n");
+    wizard.SetVisible(true);
+    wizard.RunInProgress = true;
+    interaction_.QueueModalResult(ui::mrOk);
+    wizard.CancelButtonClick();
+    EXPECT_TRUE(StopCopy);
+    EXPECT_TRUE(wizard.Visible());
+    EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
+    wizard.StopTimerTimer();
+    EXPECT_TRUE(wizard.Visible());
+    wizard.RunInProgress = false;
+    wizard.StopTimerTimer();
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_EQ(interaction_.CallsOf("ShowModal").size(), 1u);
+}
+
+TEST_F(WizardTest, CompletePageFinishesWithoutTheQuestionAndHandsOverTheLaunch) {
+    TSDialogForm& wizard =
+        Open("SET_DIALOGS(CompleteDlg)\r\nSET_PROPOSE_LAUNCH\r\nSET_PROPOSE_LAUNCH_CHECKED\r\n"
+             "SET_PROG_EXE_NAME(<Application Folder>\\\\Korvan.exe)\r\n"
+             "SET_START_PROGRAM_DORI_WORKDIR(<Application Folder>)\r\n");
+    wizard.SetVisible(true);
+    EXPECT_EQ(Caption(), "Setup Complete");
+    EXPECT_FALSE(wizard.CancelButton.Visible());
+    EXPECT_EQ(wizard.NextButton.Caption(), "&Finish");
+    EXPECT_FALSE(wizard.BackButton.Enabled());
+    EXPECT_TRUE(wizard.LaunchCheckBox.Checked());
+    EXPECT_TRUE(ExitConfirmed);
+    wizard.NextButtonClick();
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_EQ(Outcome, SetupOutcome::Completed);
+    EXPECT_EQ(wizard.AfterSetup.launchProgram, target_ + "\\Korvan.exe");
+    EXPECT_EQ(wizard.AfterSetup.launchWorkDir, target_ + "\\");
+    EXPECT_TRUE(interaction_.CallsOf("ShowModal").empty());
+}
+
+TEST_F(WizardTest, RestartVariantHidesTheLaunchChoiceButKeepsItChecked) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(CompleteDlg)\r\nSET_PROPOSE_LAUNCH\r\n"
+                                "SET_PROPOSE_LAUNCH_CHECKED\r\nSET_PROPOSE_RESTART\r\n");
+    EXPECT_TRUE(wizard.RestartNeeded);
+    EXPECT_TRUE(wizard.GroupBox2.Visible());
+    EXPECT_FALSE(wizard.LaunchCheckBox.Visible());
+    EXPECT_TRUE(wizard.LaunchCheckBox.Checked());
+    EXPECT_TRUE(wizard.RadioButton1.Checked());
+    EXPECT_EQ(wizard.GroupBox2.Top(), wizard.LaunchCheckBox.Top());
+    EXPECT_EQ(wizard.DisplayReadmeCheckBox.Top(), wizard.LaunchCheckBox.Top() - 30);
+    EXPECT_NE(wizard.RichEdit5.Text().find("Before you can use the program, you must restart"),
+              std::string::npos);
+}
+
+TEST_F(WizardTest, EmptyPageListFinishesAtTheFirstNext) {
+    TSDialogForm& wizard = Open("");
+    wizard.SetVisible(true);
+    EXPECT_EQ(Outcome, SetupOutcome::Cancelled);
+    wizard.NextButtonClick();
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_EQ(Outcome, SetupOutcome::Completed);
+}
+
+TEST_F(WizardTest, UnknownPageNameFinishesThere) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg,NoSuchDlg,LicenseDlg)\r\n");
+    wizard.SetVisible(true);
+    wizard.NextButtonClick();
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_EQ(Outcome, SetupOutcome::Completed);
+}
+
+TEST_F(WizardTest, SilentSetupStartsOnTheCopyPage) {
+    bool started = false;
+    TSDialogForm& wizard = Open(std::string(kAllPages) + "SET_SILENT_SETUP\r\n", false);
+    wizard.OnStartRun = [&started] { started = true; };
+    wizard.FormShow();
+    EXPECT_EQ(Sheet(), 10);
+    EXPECT_TRUE(wizard.CopyFilesTimer.TimerEnabled());
+    wizard.CopyFilesTimerTimer();
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(wizard.CopyFilesTimer.TimerEnabled());
+}
+
+TEST_F(WizardTest, HiddenWizardIsPlacedAlmostWhollyOffScreen) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg)\r\nSET_DIALOG_LOCATION(|Top/Left|7|9|)\r\n",
+                                false);
+    RECT area = {100, 50, 900, 650};
+    wizard.SetPlacementArea(&area);
+    wizard.SetHidden(true);
+    wizard.FormShow();
+    RECT window;
+    GetWindowRect(wizard.Handle(), &window);
+    EXPECT_EQ(window.left, 5 - (window.right - window.left));
+    EXPECT_EQ(window.top, 5 - (window.bottom - window.top));
+}
+
+TEST_F(WizardTest, DialogLocationPlacesTheWindowInItsArea) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg)\r\nSET_DIALOG_LOCATION(|Top/Left|7|9|)\r\n",
+                                false);
+    RECT area = {100, 50, 900, 650};
+    wizard.SetPlacementArea(&area);
+    wizard.FormShow();
+    RECT window;
+    GetWindowRect(wizard.Handle(), &window);
+    EXPECT_EQ(window.left, 107);
+    EXPECT_EQ(window.top, 59);
+}
+
+TEST_F(WizardTest, ShortcutPageHidesUnnamedBoxesAndClosesUp) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(ShortcutsDlg)\r\nSET_DESKTOP_DORI_NAME(^Korvan)\r\n"
+                                "SET_STARTUP_DORI_NAME(Korvan Agent)\r\n");
+    EXPECT_FALSE(wizard.StartMenuCheckBox.Visible());
+    EXPECT_TRUE(wizard.DesktopCheckBox.Visible());
+    EXPECT_TRUE(wizard.DesktopCheckBox.Checked());
+    EXPECT_FALSE(wizard.SendToCheckBox.Visible());
+    EXPECT_TRUE(wizard.StartUpCheckBox.Visible());
+    EXPECT_EQ(wizard.DesktopCheckBox.Top(), wizard.StartMenuCheckBox.Top());
+    EXPECT_EQ(wizard.StartUpCheckBox.Top(), wizard.StartMenuCheckBox.Top() + 26);
+    EXPECT_EQ(wizard.LinkNames()[1], "Korvan");
+    EXPECT_EQ(wizard.DesktopCheckBox.Caption(), "Create Shortcut on the Desktop");
+}
+
+TEST_F(WizardTest, SelectionFollowsTheSetupType) {
+    TSDialogForm& wizard =
+        Open("SET_DIALOGS(SetupTypeDlg,CustomDlg)\r\nSET_SHOW_COMPACT_SETUP\r\n"
+             "SET_GROUP_DATA(Program|1024|1|1|10|The program\\nitself|1)\r\n"
+             "SET_GROUP_DATA(Samples|x|1|0|5|Sample pages|0)\r\n"
+             "SET_GROUP_DATA(Help|512|0|0|n|Help pages|1)\r\n");
+    EXPECT_EQ(wizard.SetupTypeName(), "Typical");
+    EXPECT_EQ(wizard.SelectionMask(), "110");
+    EXPECT_EQ(wizard.SelectedGroupNames(), "|Program|Samples|");
+    EXPECT_EQ(wizard.ProgressTotal(), 15);
+    wizard.CompactRadioButton.SetChecked(true);
+    EXPECT_EQ(wizard.SelectionMask(), "100");
+    wizard.CustomRadioButton.SetChecked(true);
+    EXPECT_EQ(wizard.SelectionMask(), "101");
+    EXPECT_DOUBLE_EQ(wizard.RequiredSize(false, SizeUnit::MB), 1.5);
+    wizard.RefreshSpaceFigures();
+    EXPECT_EQ(wizard.Label24.Caption(), "1.50 MB");
+    wizard.NextButtonClick();
+    EXPECT_EQ(wizard.ListView1.ItemIndex(), 0);
+    EXPECT_EQ(wizard.Memo4.Text(), "The program\r\nitself");
+}
+
+TEST_F(WizardTest, EveryGroupIsInstalledWithoutTypeAndComponentsPages) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg)\r\n"
+                                "SET_GROUP_DATA(Program|1024|0|0|10|The program|0)\r\n");
+    EXPECT_EQ(wizard.SetupTypeName(), "Custom");
+    EXPECT_TRUE(wizard.ListView1.Checked(0));
+    EXPECT_EQ(wizard.SelectionMask(), "1");
+}
+
+TEST_F(WizardTest, SetupLogHoldsTheHeaderAndEveryLineOnceTheTargetExists) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg,LicenseDlg)\r\nSET_CREATE_SETUP_LOG\r\n"
+                                "SET_PROG_VERSION(1.2)\r\n");
+    EXPECT_EQ(ReadFileBytes(target_ + "\\Setup.log"), "");
+    CreateDirectoryA(target_.c_str(), nullptr);
+    wizard.AddLogLine("Create Target Directory: " + target_);
+    wizard.AddLogLine("\\\\x ... TRUE");
+    const std::string log = ReadFileBytes(target_ + "\\Setup.log");
+    EXPECT_EQ(log.rfind("Setup Log of: Korvan Suite\r\nVersion: 1.2\r\n\r\nDate: ", 0), 0u);
+    EXPECT_NE(log.find("\r\nExecute Before Dialogs\r\nShow Screen: Welcome\r\n"), std::string::npos);
+    EXPECT_NE(log.find("\r\nCreate Target Directory: " + target_ + " ... TRUE\r\n"),
+              std::string::npos);
+}
+
+TEST_F(WizardTest, ReadmeIsShownAtFinishWhenChosen) {
+    WriteFileBytes(scratch_ / "ReadMe.txt", "Read me first.\r\n");
+    TSDialogForm& wizard = Open("SET_DIALOGS(CompleteDlg)\r\nSET_PROPOSE_README\r\n"
+                                "SET_PROPOSE_README_CHECKED\r\nSET_README_FILE_NAME_2(ReadMe.txt)\r\n");
+    wizard.SetVisible(true);
+    interaction_.QueueModalResult(ui::mrOk);
+    wizard.NextButtonClick();
+    const auto modal = interaction_.CallsOf("ShowModal");
+    ASSERT_EQ(modal.size(), 1u);
+    EXPECT_EQ(modal[0].caption, "Readme");
+}
+
+TEST_F(WizardTest, BrowseStartsAtTheNearestExistingFolder) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(DestinationDlg)\r\n");
+    wizard.TargetDirEdit.SetText(scratch_ / "a\\b\\c");
+    interaction_.QueueFolder("C:\\Chosen");
+    wizard.BrowseButtonClick();
+    const auto calls = interaction_.CallsOf("BrowseForFolder");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].caption, "Select Destination Directory");
+    EXPECT_EQ(calls[0].detail, scratch_.Path());
+    EXPECT_EQ(wizard.TargetDirEdit.Text(), "C:\\Chosen");
+}
+
+TEST_F(WizardTest, AvailableSpaceOfAnUnknownDriveReadsZero) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(DestinationDlg)\r\n");
+    wizard.TargetDirEdit.SetText("\\\\server\\share\\App");
+    wizard.RefreshSpaceFigures();
+    EXPECT_EQ(wizard.Label24.Caption(), "0.000 MB");
+    EXPECT_EQ(wizard.Label25.Caption(), "0.000 MB");
+    wizard.TargetDirEdit.SetText("");
+    wizard.RefreshSpaceFigures();
+    EXPECT_EQ(wizard.Label25.Caption(), "0.0");
+}
+
+}  // namespace
