@@ -2,6 +2,9 @@
 
 #include <tlhelp32.h>
 
+#include <iostream>
+#include <memory>
+
 #include "RegOp.h"
 #include "UserInteraction.h"
 #include "SysInfo.h"
@@ -158,6 +161,50 @@ bool StartCommand(std::string command, int show, bool wait) {
     return true;
 }
 
+// One debug line for a failed step of the rights check, with the Windows error.
+void TraceTokenFailure(const char* step, DWORD error) {
+    std::cout << "IsAdministrator: " << step << ", error " << error << std::endl;
+}
+
+// CheckTokenMembership came with Windows 2000; bound by name so that the installers still
+// start on NT 4.
+using CheckMembershipFn = BOOL(WINAPI*)(HANDLE, PSID, PBOOL);
+
+CheckMembershipFn CheckMembership() {
+    static const CheckMembershipFn function =
+        Bind<CheckMembershipFn>(GetModuleHandleA("advapi32.dll"), "CheckTokenMembership");
+    return function;
+}
+
+// NT 4 has no membership check: the token's groups are read (as many as it holds) and only an
+// enabled entry counts; one kept to deny access does not.
+bool HoldsEnabledGroup(PSID group) {
+    HANDLE raw = nullptr;
+    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &raw) &&
+        !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &raw)) {
+        TraceTokenFailure("no access token", GetLastError());
+        return false;
+    }
+    ScopedHandle token(raw);
+    DWORD size = 0;
+    GetTokenInformation(token.Get(), TokenGroups, nullptr, 0, &size);
+    // Whole pointers, so that the groups read into it are aligned.
+    std::vector<void*> buffer((size + sizeof(void*) - 1) / sizeof(void*) + 1);
+    if (!GetTokenInformation(token.Get(), TokenGroups, buffer.data(),
+                             static_cast<DWORD>(buffer.size() * sizeof(void*)), &size)) {
+        TraceTokenFailure("the token's groups cannot be read", GetLastError());
+        return false;
+    }
+    const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
+    for (DWORD i = 0; i < groups->GroupCount; ++i) {
+        const DWORD attributes = groups->Groups[i].Attributes;
+        if ((attributes & SE_GROUP_ENABLED) && !(attributes & SE_GROUP_USE_FOR_DENY_ONLY) &&
+            EqualSid(groups->Groups[i].Sid, group))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ProcessMatches(const std::string& program, const std::string& exePath,
@@ -232,30 +279,32 @@ bool RunApplication(const std::string& fileName, const std::string& params, bool
     return RunProgram(AppPathOf(fileName), params, wait, show);
 }
 
+bool StartProgram(const std::string& path, int show) {
+    return StartCommand("\"" + path + "\"", show, false);
+}
+
 bool ShellOpen(const std::string& file, const std::string& params, int show) {
     return ui::Interaction().ShellOpen(GetDesktopWindow(), "", file, params, "", show);
 }
 
 bool IsAdministrator() {
-    HANDLE token = nullptr;
-    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) &&
-        !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return false;
-    alignas(TOKEN_GROUPS) BYTE buffer[1024] = {};
-    DWORD size = 0;
-    BOOL read = GetTokenInformation(token, TokenGroups, buffer, sizeof buffer, &size);
-    CloseHandle(token);
-    if (!read) return false;
-
     SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
-    PSID administrators = nullptr;
+    PSID raw = nullptr;
     if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
-                                  DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &administrators))
+                                  DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &raw)) {
+        TraceTokenFailure("AllocateAndInitializeSid failed", GetLastError());
         return false;
-    const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer);
-    bool found = false;
-    for (DWORD i = 0; i < groups->GroupCount && !found; ++i)
-        found = EqualSid(groups->Groups[i].Sid, administrators) != FALSE;
-    FreeSid(administrators);
-    return found;
+    }
+    std::unique_ptr<void, PVOID(WINAPI*)(PSID)> administrators(raw, FreeSid);
+
+    const OsVersionInfo version = CurrentOsVersion();
+    const CheckMembershipFn checkMembership = CheckMembership();
+    if (checkMembership && version.platform == OsVersionInfo::kWinNT && version.major >= 5) {
+        // A null token asks about the thread's impersonation token, else the process's.
+        BOOL member = FALSE;
+        if (checkMembership(nullptr, administrators.get(), &member)) return member != FALSE;
+        TraceTokenFailure("CheckTokenMembership failed", GetLastError());
+        return false;
+    }
+    return HoldsEnabledGroup(administrators.get());
 }

@@ -17,9 +17,14 @@ constexpr DWORD kProgramWaitLimitMs = 30 * 60 * 1000;
 bool RunProgram(const std::string& path, const std::string& params, bool wait, int show);
 // RunProgram for the program registered under App Paths for the file name.
 bool RunApplication(const std::string& fileName, const std::string& params, bool wait, int show);
+// Starts "path" in double quotes, without parameters, in the caller's current directory (the
+// caller makes the directory current first) with the show command. Does not wait; true when
+// the system started it.
+bool StartProgram(const std::string& path, int show);
 // Opens the file with its default verb through the shell; true when the shell started it.
 bool ShellOpen(const std::string& file, const std::string& params, int show);
-// Whether the access token of the thread (or process) holds the Administrators group.
+// Whether the access token of the thread (or, without one, of the process) is a member of the
+// Administrators group: an entry that only denies access (a filtered token) does not count.
 bool IsAdministrator();
 
 // Whether a process whose executable is exePath (file name exeName) matches the program text:

@@ -208,10 +208,25 @@ std::string BatchArgument(const std::string& path) {
 }  // namespace
 
 std::string SelfDeleteBatch(const std::string& uninstallerPath, const std::string& directoryPath,
-                            const std::string& batchPath, bool removeDirectory) {
-    std::string batch = ":START\r\n";
-    batch += "DEL " + BatchArgument(uninstallerPath) + "\r\n";
-    batch += "IF errorlevel 1 GOTO START\r\n";
+                            const std::string& batchPath, bool removeDirectory,
+                            CommandProcessor processor) {
+    // DEL leaves the error level at 0 when the file is in use (every command processor does),
+    // so the batch looks at the file itself.
+    const std::string uninstaller = BatchArgument(uninstallerPath);
+    const bool counts = processor == CommandProcessor::kCmd;
+    std::string batch;
+    if (counts) batch += "SET KORVAN_DEL_TRIES=0\r\n";
+    batch += ":START\r\n";
+    batch += "DEL " + uninstaller + "\r\n";
+    batch += "IF NOT EXIST " + uninstaller + " GOTO DONE\r\n";
+    if (counts) {
+        batch += "SET /A KORVAN_DEL_TRIES+=1\r\n";
+        batch += "IF %KORVAN_DEL_TRIES%==" + std::to_string(kSelfDeleteTries) + " GOTO DONE\r\n";
+    }
+    // The loopback address always answers; two echoes lie one second apart.
+    batch += "ping -n 2 127.0.0.1 >NUL\r\n";
+    batch += "GOTO START\r\n";
+    batch += ":DONE\r\n";
     if (removeDirectory) batch += "RD " + BatchArgument(directoryPath) + "\r\n";
     batch += "DEL " + BatchArgument(batchPath) + "\r\n";
     return batch;

@@ -90,11 +90,22 @@ struct TUninstallFailures {
 // The closing report with "\n" escapes; "" when nothing failed.
 std::string ClosingReport(const TUninstallFailures& failures);
 
-// The self-removal batch: retries deleting the uninstaller until it has ended, then removes
-// its directory (when asked, and only if empty) and the batch itself. Paths are short (8.3)
-// forms. Lines end in CR LF.
+// The command processor that runs the self-removal batch: cmd.exe on the NT family,
+// COMMAND.COM on Windows 95, 98 and ME.
+enum class CommandProcessor { kCmd, kCommandCom };
+
+// How many times the batch tries to delete the uninstaller under cmd.exe, about a second apart.
+constexpr int kSelfDeleteTries = 60;
+
+// The self-removal batch: deletes the uninstaller and, while its file is still there (the
+// uninstaller is still ending), pauses about a second and tries again; then removes its
+// directory (when asked, and only if empty) and the batch itself. Under cmd.exe it gives up
+// after kSelfDeleteTries tries, so a file that can never be deleted does not keep a hidden
+// command processor alive; COMMAND.COM cannot count, so there it tries until the file is gone.
+// Paths are short (8.3) forms. Lines end in CR LF.
 std::string SelfDeleteBatch(const std::string& uninstallerPath, const std::string& directoryPath,
-                            const std::string& batchPath, bool removeDirectory);
+                            const std::string& batchPath, bool removeDirectory,
+                            CommandProcessor processor);
 
 // Lines of the operation log: a phase title, and one entry ("*" marks a failed one).
 std::vector<std::string> PhaseLogLines(const std::string& title);

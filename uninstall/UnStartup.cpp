@@ -9,6 +9,7 @@
 #include "MsgBoxText.h"
 #include "PathText.h"
 #include "Process.h"
+#include "SysInfo.h"
 #include "SysPaths.h"
 #include "UnScript.h"
 #include "UserInteraction.h"
@@ -32,10 +33,14 @@ bool WriteWholeFile(const std::string& path, const std::string& content) {
     return static_cast<bool>(out);
 }
 
-void StartHidden(const std::string& batchPath) {
+void StartHidden(const std::string& batchPath, CommandProcessor processor) {
     char comspec[MAX_PATH] = {};
     if (!GetEnvironmentVariableA("COMSPEC", comspec, sizeof comspec)) lstrcpyA(comspec, "cmd.exe");
-    std::string command = std::string("\"") + comspec + "\" /c \"" + batchPath + "\"";
+    // The batch counts its tries with SET /A, which needs cmd's extensions even where the
+    // registry switches them off.
+    const char* extensions = processor == CommandProcessor::kCmd ? " /E:ON" : "";
+    std::string command =
+        std::string("\"") + comspec + "\"" + extensions + " /c \"" + batchPath + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -99,11 +104,13 @@ void SelfDelete(const std::string& exePath, bool removeDirectory) {
     const std::string batchPath = TempDir(true) + "_DEL_ME_.BAT";
     // Created first so that it has a short name to write into itself.
     if (!WriteWholeFile(batchPath, "ABC\r\n")) return;
+    const CommandProcessor processor =
+        IsWin9x() ? CommandProcessor::kCommandCom : CommandProcessor::kCmd;
     const std::string batch =
         SelfDeleteBatch(ShortPath(exePath), ShortPath(NormalizeDir(FileDirOf(exePath), false)),
-                        ShortPath(batchPath), removeDirectory);
+                        ShortPath(batchPath), removeDirectory, processor);
     if (!WriteWholeFile(batchPath, batch)) return;
-    StartHidden(batchPath);
+    StartHidden(batchPath, processor);
 }
 
 }  // namespace uninstall

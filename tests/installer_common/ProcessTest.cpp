@@ -192,9 +192,85 @@ TEST_F(ProcessTest, ShellOpenGoesThroughTheInteractionSeam) {
     EXPECT_EQ(calls[1].text, "C:\\readme.txt");
 }
 
-TEST_F(ProcessTest, IsAdministratorAnswersFromTheToken) {
-    // Wine gives its user the Administrators group.
-    EXPECT_TRUE(IsAdministrator());
+TEST_F(ProcessTest, StartProgramKeepsTheCallersCurrentDirectory) {
+    const std::string work = scratch_ / "Work Dir";
+    ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    for (int show : {SW_HIDE, SW_SHOWMINNOACTIVE}) {
+        DeleteFileA((scratch_ / "args.txt").c_str());
+        ASSERT_TRUE(SetCurrentDirectoryA(work.c_str()));
+        const bool started = StartProgram(helper_, show);
+        SetCurrentDirectoryA(before);
+        ASSERT_TRUE(started) << show;
+        EXPECT_EQ(AwaitArgs(), "\"" + helper_ + "\"") << show;
+        EXPECT_EQ(testsupport::ReadFileBytes(scratch_ / "start.txt"),
+                  work + "\n" + std::to_string(show));
+        WaitForProgramEnd(helper_, 10000);
+    }
+    EXPECT_FALSE(StartProgram(scratch_ / "absent.exe", SW_HIDE));
+}
+
+// The built-in Administrators group.
+class AdministratorsSid {
+public:
+    AdministratorsSid() {
+        SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+        AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
+                                 DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &sid_);
+    }
+    ~AdministratorsSid() {
+        if (sid_) FreeSid(sid_);
+    }
+    AdministratorsSid(const AdministratorsSid&) = delete;
+    AdministratorsSid& operator=(const AdministratorsSid&) = delete;
+    PSID Get() const { return sid_; }
+
+private:
+    PSID sid_ = nullptr;
+};
+
+// Wine's user is an administrator. A token filtered to keep the group only for denying access
+// (what a restricted or elevated-less token holds) is no administrator's, on the systems that
+// ask CheckTokenMembership and on NT 4, which reads the groups itself.
+TEST_F(ProcessTest, IsAdministratorCountsOnlyAGroupThatGrantsAccess) {
+    AdministratorsSid administrators;
+    ASSERT_NE(administrators.Get(), nullptr);
+    BOOL member = FALSE;
+    ASSERT_TRUE(CheckTokenMembership(nullptr, administrators.Get(), &member));
+
+    HANDLE process = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(),
+                                 TOKEN_DUPLICATE | TOKEN_QUERY | TOKEN_ASSIGN_PRIMARY |
+                                     TOKEN_IMPERSONATE,
+                                 &process));
+    SID_AND_ATTRIBUTES disable = {administrators.Get(), 0};
+    HANDLE filtered = nullptr;
+    const BOOL made =
+        CreateRestrictedToken(process, 0, 1, &disable, 0, nullptr, 0, nullptr, &filtered);
+    CloseHandle(process);
+    ASSERT_TRUE(made);
+
+    OsVersionInfo nt4;
+    nt4.platform = OsVersionInfo::kWinNT;
+    nt4.major = 4;
+    const struct {
+        const char* system;
+        const OsVersionInfo* version;
+    } systems[] = {{"this system", nullptr}, {"NT 4", &nt4}};
+    for (const auto& s : systems) {
+        SetOsVersionForTest(s.version);
+        EXPECT_EQ(IsAdministrator(), member != FALSE) << s.system;
+        ASSERT_TRUE(ImpersonateLoggedOnUser(filtered));
+        const bool filteredAnswer = IsAdministrator();
+        BOOL filteredMember = TRUE;
+        const BOOL asked = CheckTokenMembership(nullptr, administrators.Get(), &filteredMember);
+        RevertToSelf();
+        ASSERT_TRUE(asked);
+        EXPECT_FALSE(filteredMember) << "Wine keeps the group of a filtered token";
+        EXPECT_FALSE(filteredAnswer) << s.system;
+    }
+    CloseHandle(filtered);
 }
 
 }  // namespace

@@ -166,18 +166,55 @@ TEST(UnScriptReport, GroupsInOrderWithTheirClosingLines) {
               "\\nTo complete the UnInstall operation, Please perform them manually.");
 }
 
-TEST(UnScriptSelfDelete, BatchRetriesThenRemovesDirectoryAndItself) {
-    EXPECT_EQ(SelfDeleteBatch("C:\\PROGRA~1\\APP\\UNINST~1.EXE", "C:\\PROGRA~1\\APP",
-                              "C:\\TEMP\\_DEL_ME_.BAT", true),
-              ":START\r\nDEL C:\\PROGRA~1\\APP\\UNINST~1.EXE\r\nIF errorlevel 1 GOTO START\r\n"
-              "RD C:\\PROGRA~1\\APP\r\nDEL C:\\TEMP\\_DEL_ME_.BAT\r\n");
-    EXPECT_EQ(SelfDeleteBatch("A.EXE", "D", "B.BAT", false),
-              ":START\r\nDEL A.EXE\r\nIF errorlevel 1 GOTO START\r\nDEL B.BAT\r\n");
-    // Where the volume has no short names the long path comes back, blanks and all.
-    EXPECT_EQ(SelfDeleteBatch("D:\\My Apps\\UnInstall.exe", "D:\\My Apps", "C:\\TEMP\\_DEL_ME_.BAT",
-                              true),
-              ":START\r\nDEL \"D:\\My Apps\\UnInstall.exe\"\r\nIF errorlevel 1 GOTO START\r\n"
-              "RD \"D:\\My Apps\"\r\nDEL C:\\TEMP\\_DEL_ME_.BAT\r\n");
+TEST(UnScriptSelfDelete, BatchRetriesWhileTheFileIsThereThenRemovesDirectoryAndItself) {
+    struct Case {
+        const char* exe;
+        const char* dir;
+        const char* batch;
+        bool removeDirectory;
+        CommandProcessor processor;
+        const char* expected;
+    } cases[] = {
+        {"C:\\PROGRA~1\\APP\\UNINST~1.EXE", "C:\\PROGRA~1\\APP", "C:\\TEMP\\_DEL_ME_.BAT", true,
+         CommandProcessor::kCmd,
+         "SET KORVAN_DEL_TRIES=0\r\n"
+         ":START\r\n"
+         "DEL C:\\PROGRA~1\\APP\\UNINST~1.EXE\r\n"
+         "IF NOT EXIST C:\\PROGRA~1\\APP\\UNINST~1.EXE GOTO DONE\r\n"
+         "SET /A KORVAN_DEL_TRIES+=1\r\n"
+         "IF %KORVAN_DEL_TRIES%==60 GOTO DONE\r\n"
+         "ping -n 2 127.0.0.1 >NUL\r\n"
+         "GOTO START\r\n"
+         ":DONE\r\n"
+         "RD C:\\PROGRA~1\\APP\r\n"
+         "DEL C:\\TEMP\\_DEL_ME_.BAT\r\n"},
+        // COMMAND.COM cannot count: it tries, a second apart, until the file is gone.
+        {"C:\\PROGRA~1\\APP\\UNINST~1.EXE", "C:\\PROGRA~1\\APP", "C:\\WINDOWS\\TEMP\\_DEL_ME_.BAT",
+         true, CommandProcessor::kCommandCom,
+         ":START\r\n"
+         "DEL C:\\PROGRA~1\\APP\\UNINST~1.EXE\r\n"
+         "IF NOT EXIST C:\\PROGRA~1\\APP\\UNINST~1.EXE GOTO DONE\r\n"
+         "ping -n 2 127.0.0.1 >NUL\r\n"
+         "GOTO START\r\n"
+         ":DONE\r\n"
+         "RD C:\\PROGRA~1\\APP\r\n"
+         "DEL C:\\WINDOWS\\TEMP\\_DEL_ME_.BAT\r\n"},
+        {"A.EXE", "D", "B.BAT", false, CommandProcessor::kCommandCom,
+         ":START\r\nDEL A.EXE\r\nIF NOT EXIST A.EXE GOTO DONE\r\nping -n 2 127.0.0.1 >NUL\r\n"
+         "GOTO START\r\n:DONE\r\nDEL B.BAT\r\n"},
+        // Where the volume has no short names the long path comes back, blanks and all.
+        {"D:\\My Apps\\UnInstall.exe", "D:\\My Apps", "C:\\TEMP\\_DEL_ME_.BAT", true,
+         CommandProcessor::kCmd,
+         "SET KORVAN_DEL_TRIES=0\r\n:START\r\nDEL \"D:\\My Apps\\UnInstall.exe\"\r\n"
+         "IF NOT EXIST \"D:\\My Apps\\UnInstall.exe\" GOTO DONE\r\n"
+         "SET /A KORVAN_DEL_TRIES+=1\r\nIF %KORVAN_DEL_TRIES%==60 GOTO DONE\r\n"
+         "ping -n 2 127.0.0.1 >NUL\r\nGOTO START\r\n:DONE\r\nRD \"D:\\My Apps\"\r\n"
+         "DEL C:\\TEMP\\_DEL_ME_.BAT\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SelfDeleteBatch(c.exe, c.dir, c.batch, c.removeDirectory, c.processor),
+                  c.expected)
+            << c.exe;
 }
 
 TEST(UnScriptLog, PhaseAndEntryLines) {

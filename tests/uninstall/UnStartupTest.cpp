@@ -1,10 +1,13 @@
 // What the uninstaller does before its window: the script check, the confirmation question and
-// the clean-up of the product's auto-update program (a running copy is ended first).
+// the clean-up of the product's auto-update program (a running copy is ended first); and after
+// it: the self-removal batch, run for real by the command processor.
 #include "UnStartup.h"
 
 #include <gtest/gtest.h>
 
 #include "ScriptedInteraction.h"
+#include "SysInfo.h"
+#include "SysPaths.h"
 #include "UninstallFixture.h"
 
 namespace {
@@ -95,6 +98,72 @@ TEST(StartupTest, NoAutoUpdateNameTouchesNothing) {
     const std::string bare = Touch(scratch / "X_");
     uninstall::RemoveAutoUpdateFiles(scratch.Path(), "", true);
     EXPECT_TRUE(Exists(bare));
+}
+
+// The self-removal batch as the uninstaller starts it. The uninstaller's folder has a blank in
+// its name, so the batch works on short paths that differ from the long ones.
+class SelfDeleteTest : public ::testing::Test {
+protected:
+    void SetUp() override { DeleteFileA(batch_.c_str()); }
+    void TearDown() override {
+        SetOsVersionForTest(nullptr);
+        SetFileAttributesA(exe_.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    // Whether the batch has deleted itself, its last line, within the limit.
+    bool BatchEnded(int limitSeconds) const {
+        for (int i = 0; i < limitSeconds * 10; ++i) {
+            if (!Exists(batch_)) return true;
+            Sleep(100);
+        }
+        return false;
+    }
+
+    ScratchDir scratch_;
+    const std::string dir_ = scratch_ / "Korvan App";
+    const std::string exe_ = Touch(dir_ + "\\UnInstall.exe");
+    const std::string batch_ = TempDir(true) + "_DEL_ME_.BAT";
+};
+
+// The file stays in use for two seconds after the batch starts, as while the uninstaller is
+// ending. DEL then fails without raising the error level, so only a batch that looks at the
+// file itself removes it and the folder.
+TEST_F(SelfDeleteTest, RetriesWhileTheUninstallerIsInUseThenRemovesItAndItsFolder) {
+    OsVersionInfo win98;
+    win98.platform = OsVersionInfo::kWin9x;
+    win98.major = 4;
+    win98.minor = 10;
+    const struct {
+        const char* family;
+        const OsVersionInfo* version;
+    } cases[] = {{"NT (cmd.exe)", nullptr}, {"95 family (COMMAND.COM)", &win98}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        Touch(exe_);
+        HANDLE held = CreateFileA(exe_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        SetOsVersionForTest(c.version);
+        uninstall::SelfDelete(exe_, true);
+        SetOsVersionForTest(nullptr);
+        Sleep(2000);
+        const bool keptWhileHeld = Exists(exe_);
+        CloseHandle(held);
+        EXPECT_TRUE(keptWhileHeld);
+        EXPECT_TRUE(BatchEnded(30));
+        EXPECT_FALSE(Exists(exe_));
+        EXPECT_FALSE(Exists(dir_));
+    }
+}
+
+// A file that can never be deleted: the batch keeps trying for a while, then gives up within
+// its bound instead of leaving a hidden command processor running.
+TEST_F(SelfDeleteTest, GivesUpOnAnUninstallerThatCannotBeDeleted) {
+    ASSERT_TRUE(SetFileAttributesA(exe_.c_str(), FILE_ATTRIBUTE_READONLY));
+    uninstall::SelfDelete(exe_, true);
+    EXPECT_FALSE(BatchEnded(3)) << "the batch gave up at once";
+    EXPECT_TRUE(BatchEnded(120)) << "the batch still runs after two minutes";
+    EXPECT_TRUE(Exists(exe_));
+    EXPECT_TRUE(Exists(dir_));
 }
 
 }  // namespace
