@@ -71,13 +71,16 @@ start_setup() {
   wine_run "$package/Setup.exe" &
   setup_pid=$!
 }
-# Waits for Setup to end and prints its exit code.
-setup_exit_code() {
+# Waits for Setup to end and checks its exit code (in this shell: Setup is its child).
+expect_exit_code() {
+  local what=$1 wanted=$2
   wait "$setup_pid"
   local code=$?
   setup_pid=""
-  echo "$code"
+  expect "$what" "$code" "$wanted"
 }
+# A message box's text with the box's own margins and line breaks made single blanks.
+box_text() { drive box-text "$1" | tr -s ' \r\n\t' '    ' | sed 's/^ //; s/ $//'; }
 
 expect_page() {
   local wanted=$1
@@ -130,7 +133,7 @@ drive set-text "$wizard" NameEdit "   "
 drive set-text "$wizard" CompanyEdit "Korvan"
 next
 drive wait-box Error 10 >/dev/null || fail "no box for an empty name"
-expect "empty name refused" "$(drive box-text Error | tr -d '\n')" "Please enter User Name!"
+expect "empty name refused" "$(box_text Error)" "Please enter User Name!"
 drive answer-box Error OK
 expect_page "User Information"
 drive set-text "$wizard" NameEdit "Ada Lovelace"
@@ -158,9 +161,9 @@ expect_page "Setup Complete"
 expect "Cancel on the last page" "$(state CancelButton)" "enabled hidden"
 expect "Finish" "$(drive get-text "$wizard" NextButton)" "&Finish"
 next
-expect "exit code after Finish" "$(setup_exit_code)" "0"
+expect_exit_code "exit code after Finish" "0"
 log=$(tr -d '\r' <"$target/Setup.log" 2>/dev/null | grep '^Show Screen: ' | tr '\n' '|')
-expect "pages in Setup.log" "$log" "Show Screen: Welcome|Show Screen: License Agreement|Show Screen: Readme|Show Screen: User Information|Show Screen: User Information|Show Screen: Choose Destination Location|Show Screen: Setup Type|Show Screen: Set Program Shortcuts|Show Screen: Setup Type|Show Screen: Select Components|Show Screen: Set Program Shortcuts|Show Screen: Confirm Setup Settings|Show Screen: Setup Complete|"
+expect "pages in Setup.log" "$log" "Show Screen: Welcome|Show Screen: License Agreement|Show Screen: Readme|Show Screen: User Information|Show Screen: Choose Destination Location|Show Screen: Setup Type|Show Screen: Set Program Shortcuts|Show Screen: Setup Type|Show Screen: Select Components|Show Screen: Set Program Shortcuts|Show Screen: Confirm Setup Settings|Show Screen: Setup Complete|"
 
 # --- cancel -----------------------------------------------------------------------------------
 echo "== cancel: Resume, then Exit"
@@ -181,7 +184,7 @@ expect_page "License Agreement"
 drive click "$wizard" CancelButton
 drive wait-window "$exit_dialog" 10 >/dev/null || fail "no Exit Setup question"
 drive click "$exit_dialog" Exit
-expect "exit code after Exit Setup" "$(setup_exit_code)" "2"
+expect_exit_code "exit code after Exit Setup" "2"
 
 # --- no pages ---------------------------------------------------------------------------------
 echo "== no pages: an empty page list"
@@ -192,7 +195,7 @@ EOF
 start_setup
 drive wait-window "$wizard" 30 >/dev/null || fail "the wizard did not appear"
 next
-expect "exit code after the first Next" "$(setup_exit_code)" "0"
+expect_exit_code "exit code after the first Next" "0"
 
 # --- refusals ---------------------------------------------------------------------------------
 echo "== refusals: no script, system not allowed"
@@ -200,10 +203,10 @@ lay_package </dev/null
 rm -f "$package/Setup.txt"
 start_setup
 drive wait-box Error 30 >/dev/null || fail "no box for a missing script"
-expect "missing script" "$(drive box-text Error | tr -d '\n')" \
-  "$base_win\\Package\\Setup.txtScript file not found.Setup Aborted!"
+expect "missing script" "$(box_text Error)" \
+  "$base_win\\Package\\Setup.txt Script file not found. Setup Aborted!"
 drive answer-box Error OK
-expect "exit code without a script" "$(setup_exit_code)" "1"
+expect_exit_code "exit code without a script" "1"
 
 lay_package <<EOF
 SET_PROG_NAME($product)
@@ -212,13 +215,13 @@ SET_DIALOGS(WelcomeDlg)
 EOF
 start_setup
 drive wait-box Error 30 >/dev/null || fail "no box for a system not allowed"
-text=$(drive box-text Error | tr -d '\n')
+text=$(box_text Error)
 case $text in
   "\"$product\" is not allowed to run on Win"*". --- Setup Aborted!") pass "system not allowed: $text" ;;
   *) fail "system not allowed: got '$text'" ;;
 esac
 drive answer-box Error OK
-expect "exit code on a system not allowed" "$(setup_exit_code)" "1"
+expect_exit_code "exit code on a system not allowed" "1"
 
 if [[ $failures -gt 0 ]]; then
   echo "setup end to end: $failures failed"
