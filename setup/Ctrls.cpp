@@ -48,9 +48,10 @@ BOOL CALLBACK ApplyToChild(HWND child, LPARAM charset) {
 }  // namespace
 
 void ApplyFontCharset(ui::Window& window, int charset) {
-    // The controls were given the form's font when they were made; each keeps its own style.
-    window.SetFontCharset(static_cast<BYTE>(charset));
+    // The controls were given the form's font when they were made; each gets its own copy
+    // (keeping its style) before the form lets go of the font they share.
     EnumChildWindows(window.Handle(), ApplyToChild, charset);
+    window.SetFontCharset(static_cast<BYTE>(charset));
 }
 
 void AddHoverUnderline(ui::Window& box) {

@@ -1,6 +1,8 @@
 // TSDialogForm: creation, the controls at their places, the first show and the placement.
 #include "SDialog.h"
 
+#include <commctrl.h>
+
 #include "Ctrls.h"
 #include "Files.h"
 #include "PathText.h"
@@ -23,6 +25,11 @@ constexpr int kPageWidth = 350;
 
 ui::ControlArgs Invisible(ui::ControlArgs args) {
     args.visible = false;
+    return args;
+}
+
+ui::ControlArgs NoHeadings(ui::ControlArgs args) {
+    args.style |= LVS_NOCOLUMNHEADER;
     return args;
 }
 
@@ -164,8 +171,8 @@ void TSDialogForm::CreateTypeComponents() {
     ui::TabSheet& components = TabSheets[6];
     RichEdit8.Create(components, At("RichEdit8", 8, 8, kPageWidth, 34), LabelLike());
     Label16.Create(components, At("Label16", 8, 46, 200, 14));
-    ListView1.Create(components, At("ListView1", 8, 62, kPageWidth, 112, ""),
-                     {{"Name", 250}, {"Size", 70}}, /*checkBoxes=*/true);
+    ListView1.Create(components, NoHeadings(At("ListView1", 8, 62, kPageWidth, 112)),
+                     {{"Name", 250}, {"Size", 70, true}}, /*checkBoxes=*/true);
     ListView1.OnSelectItem = [this] { ListView1Change(); };
     ListView1.OnItemChecked = [this](int, bool) { RefreshSpaceFigures(); };
     Label20.Create(components, At("Label20", 8, 180, 200, 14));
@@ -177,8 +184,9 @@ void TSDialogForm::CreateAssociateShortcuts() {
     ui::TabSheet& associate = TabSheets[11];
     RichEdit6.Create(associate, At("RichEdit6", 8, 8, kPageWidth, 60), LabelLike());
     Label14.Create(associate, At("Label14", 8, 72, 200, 14));
-    ListView2.Create(associate, At("ListView2", 8, 88, kPageWidth, 162),
-                     {{"Extension", 80}, {"Description", 240}}, /*checkBoxes=*/true,
+    ListView2.Create(associate, NoHeadings(At("ListView2", 8, 88, kPageWidth, 162)),
+                     // The record travels with its row, out of sight, in a column of no width.
+                     {{"Extension", 80}, {"Description", 240}, {"Record", 0}}, /*checkBoxes=*/true,
                      /*multiSelect=*/true);
     ListView2.OnSelectItem = [this] { ListView1Change(); };
 

@@ -24,8 +24,9 @@ bool ListView::Create(Window& parent, const ControlArgs& args, const std::vector
     for (const ListColumn& column : columns) {
         std::string caption = column.caption;
         LVCOLUMNA info = {};
-        info.mask = LVCF_TEXT | LVCF_WIDTH;
+        info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         info.cx = column.width;
+        info.fmt = column.rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
         info.pszText = &caption[0];
         SendMessageA(Handle(), LVM_INSERTCOLUMNA, static_cast<WPARAM>(columns_++), reinterpret_cast<LPARAM>(&info));
     }

@@ -13,8 +13,10 @@ namespace ui {
 struct ListColumn {
     std::string caption;
     int width = 100;
+    bool rightAligned = false;   // figures; the first column is always left-aligned
 };
 
+// args.style may add LVS_NOCOLUMNHEADER for a list without headings.
 class ListView : public Window {
 public:
     bool Create(Window& parent, const ControlArgs& args, const std::vector<ListColumn>& columns,

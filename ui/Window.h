@@ -95,7 +95,8 @@ public:
     void SetFontColor(COLORREF color);
     // Bold and underline on top of the font the window has now.
     void SetFontStyle(bool bold, bool underline);
-    // The font the window has now, in another character set (the language's).
+    // The font the window has now, in another character set (the language's). The window's
+    // previous font of its own is freed: controls that were given it must change first.
     void SetFontCharset(BYTE charset);
     HFONT CurrentFont() const;
     // The brush our children paint their background with.

@@ -63,7 +63,7 @@ TEST_F(WizardTest, EveryPageShowsItsSheetCaptionAndButtons) {
                                 "SET_LICENSE_FILE_NAME(C:\\Elsewhere\\License.txt)\r\n"
                                 "SET_REQUEST_USER_NAME\r\nSET_CREATE_SETUP_LOG\r\n"
                                 "SET_GROUP_DATA(Main|2048|1|1|3|The program|1)\r\n"
-                                "SET_ADD_ASSOCIATION_ITEM(|Korvan settings|.kvs|)\r\n");
+                                "SET_ADD_ASSOCIATION_ITEM(|Korvan.Settings|Korvan settings|.kvs||||||)\r\n");
     struct Step {
         int sheet;
         const char* caption;
@@ -329,6 +329,17 @@ TEST_F(WizardTest, EveryGroupIsInstalledWithoutTypeAndComponentsPages) {
     EXPECT_EQ(wizard.SetupTypeName(), "Custom");
     EXPECT_TRUE(wizard.ListView1.Checked(0));
     EXPECT_EQ(wizard.SelectionMask(), "1");
+}
+
+TEST_F(WizardTest, AssociationRowsShowExtensionAndDescriptionAndStartTicked) {
+    const std::string record = "|Korvan.Settings|Korvan settings|.kvs||<Application Folder>x||||";
+    TSDialogForm& wizard = Open("SET_DIALOGS(AssociateDlg)\r\nSET_ADD_ASSOCIATION_ITEM(" + record + ")\r\n");
+    ASSERT_EQ(wizard.ListView2.ItemCount(), 1);
+    EXPECT_EQ(wizard.ListView2.Cell(0, 0), "  .kvs");
+    EXPECT_EQ(wizard.ListView2.Cell(0, 1), "Korvan settings");
+    EXPECT_EQ(wizard.ListView2.Cell(0, 2), record);
+    EXPECT_TRUE(wizard.ListView2.Checked(0));
+    EXPECT_NE(wizard.RichEdit6.Text().find("Korvan Suite"), std::string::npos);
 }
 
 TEST_F(WizardTest, SetupLogHoldsTheHeaderAndEveryLineOnceTheTargetExists) {
