@@ -44,19 +44,22 @@ SET_GROUP_DATA(Sample pages|120|1|0|4|Web pages to download into the module|1)
 SET_GROUP_DATA(Help|80|0|0|1|The help page|0)
 SET_ADD_ASSOCIATION_ITEM(|Korvan.Settings|Korvan settings file|.kvs||<Application Folder>\KorvanConfig.exe "%1"||||)
 SCRIPT
+mkdir -p "$shots"
 w=SDialogForm
 pages=(welcome license readme user destination type components associate shortcuts confirm)
 args=(--arch="$tree" --build-dir="$build" --window=$w --wait=1 --close=$w)
 for page in "${pages[@]}"; do
   args+=(--shot="$shots/setup-$page.png")
   case $page in
+    welcome) args+=(--drive="click $w CancelButton" --drive="wait-window ExitSetupForm"
+                    --shot="$shots/setup-exit.png" --drive="click ExitSetupForm Resume"
+                    --drive="wait-gone ExitSetupForm") ;;
     license) args+=(--drive="click $w YesRadioButton") ;;
     user) args+=(--drive="set-text $w NameEdit 'Ada Lovelace'" --drive="set-text $w CompanyEdit Korvan") ;;
     type) args+=(--drive="click $w CustomRadioButton") ;;
   esac
   args+=(--drive="click $w NextButton")
 done
-mkdir -p "$shots"
 "$root/tools/screenshot" "${args[@]}" "$shots/setup-complete.png" 'C:\Korvan Demo Package\Setup.exe'
 rm -rf "$demo"
 echo "setup wizard: done: every page shown with its texts, refusals and cancels ended with their exit codes"

@@ -1,0 +1,33 @@
+#pragma once
+// The lines of UnInstall.txt as Setup adds them: an existing script is loaded once and
+// extended, a non-empty line never repeats (ignoring case), an empty line is added only where
+// the rules allow, and the file holds every line added so far. Pure: no windows.h.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "LineFile.h"
+
+class TUninstallLines {
+public:
+    // Adds one line by the rules below and saves the file at `path` (a failed save is
+    // ignored; the line is saved with the next one). At the first line of the object, an
+    // existing file at `path` is loaded first (an unreadable one leaves the list empty).
+    //  - an empty line when the list is not empty and its last line is empty: force := false;
+    //  - a non-empty line that ends with ")" and holds no "=" gets a ";";
+    //  - unless forced: a line equal, ignoring case, to one already in the list is dropped.
+    // Returns whether the line was added.
+    bool Add(const std::string& path, const std::string& line, bool force);
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    bool loaded_ = false;
+    std::vector<std::string> lines_;
+    std::unordered_set<std::string> seen_;   // upper-case copies of the lines in the list
+    TLineFile file_;
+};
+
+// The script's path: "UnInstall.txt" in the target directory, with "_" + stamp inserted before
+// the last "." of the whole path when the stamp is not empty.
+std::string UninstallScriptPathFor(const std::string& targetDir, const std::string& stamp);
