@@ -1,51 +1,44 @@
 #include "UnScript.h"
 
 #include <algorithm>
+#include <cassert>
 #include <fstream>
 #include <iterator>
 #include <numeric>
 
 #include "MsgBoxText.h"
 #include "PathText.h"
+#include "UninstallRecords.h"
 #include "Utils.h"
 
 namespace {
 
 using CommandList = std::vector<std::string> TUninstallCommands::*;
 
-struct Keyword {
-    const char* text;
-    CommandList list;  // null for the library name
-};
-
-// Tried in this order; the first keyword a line begins with wins.
-const Keyword kKeywords[] = {
-    {"SET_EXECUTION_DLL_NAME", nullptr},
-    {"REMOVE_SHARED_FILE", &TUninstallCommands::sharedFiles},
-    {"REMOVE_READONLY_FILE", &TUninstallCommands::readOnlyFiles},
-    {"REMOVE_FILE", &TUninstallCommands::files},
-    {"REMOVE_SERVICE_FILE", &TUninstallCommands::serviceFiles},
-    {"REMOVE_DIR", &TUninstallCommands::directories},
-    {"FORCE_REMOVE_DIR", &TUninstallCommands::forcedDirectories},
-    {"DONT_REMOVE_DIR", &TUninstallCommands::protectedDirectories},
-    {"AVOID_ERR_REMOVE_DIR", &TUninstallCommands::toleratedDirectories},
-    {"REMOVE_FOLDER", &TUninstallCommands::folders},
-    {"FORCE_REMOVE_FOLDER", &TUninstallCommands::forcedFolders},
-    {"REMOVE_REG_KEY", &TUninstallCommands::registryKeys},
-    {"SET_PERFORM_REGISTRY_OP", &TUninstallCommands::registryItems},
-    {"SET_PERFORM_INIFILE_OP", &TUninstallCommands::iniItems},
-    {"SET_PERFORM_ENVIRONMENT_OP", &TUninstallCommands::environmentItems},
-    {"SET_ADD_ASSOCIATION_ITEM", &TUninstallCommands::associationItems},
-    {"SET_ADD_OPEN_WITH_ITEM", &TUninstallCommands::openWithItems},
-    {"SET_PERFORM_EXECUTE_OP", &TUninstallCommands::executeItems},
-};
-
-// Text between the first "(" and the last ")"; "" without such a pair.
-std::string CommandArgument(const std::string& line) {
-    size_t open = line.find('(');
-    size_t close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close < open) return "";
-    return line.substr(open + 1, close - open - 1);
+// The list a record of `kind` is collected into; null for the library name.
+CommandList ListOf(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::ExecutionDll: return nullptr;
+        case RecordKind::RemoveSharedFile: return &TUninstallCommands::sharedFiles;
+        case RecordKind::RemoveReadOnlyFile: return &TUninstallCommands::readOnlyFiles;
+        case RecordKind::RemoveFile: return &TUninstallCommands::files;
+        case RecordKind::RemoveServiceFile: return &TUninstallCommands::serviceFiles;
+        case RecordKind::RemoveDir: return &TUninstallCommands::directories;
+        case RecordKind::ForceRemoveDir: return &TUninstallCommands::forcedDirectories;
+        case RecordKind::DontRemoveDir: return &TUninstallCommands::protectedDirectories;
+        case RecordKind::AvoidErrRemoveDir: return &TUninstallCommands::toleratedDirectories;
+        case RecordKind::RemoveFolder: return &TUninstallCommands::folders;
+        case RecordKind::ForceRemoveFolder: return &TUninstallCommands::forcedFolders;
+        case RecordKind::RemoveRegKey: return &TUninstallCommands::registryKeys;
+        case RecordKind::RegistryOp: return &TUninstallCommands::registryItems;
+        case RecordKind::IniFileOp: return &TUninstallCommands::iniItems;
+        case RecordKind::EnvironmentOp: return &TUninstallCommands::environmentItems;
+        case RecordKind::AssociationItem: return &TUninstallCommands::associationItems;
+        case RecordKind::OpenWithItem: return &TUninstallCommands::openWithItems;
+        case RecordKind::ExecuteOp: return &TUninstallCommands::executeItems;
+    }
+    assert(!"a record kind without a list");
+    return nullptr;
 }
 
 bool StartsWith(const std::string& s, const char* prefix) {
@@ -95,18 +88,15 @@ bool IsRightToLeftCharSet(int charSet) { return charSet == 177 || charSet == 178
 TUninstallCommands ParseCommands(const std::vector<std::string>& lines,
                                  const std::function<void(const std::string&)>& onLibrary) {
     TUninstallCommands commands;
-    for (const std::string& raw : lines) {
-        std::string line = TrimText(raw);
-        for (const Keyword& keyword : kKeywords) {
-            if (!StartsWith(line, keyword.text)) continue;
-            std::string argument = CommandArgument(line);
-            if (keyword.list) {
-                (commands.*keyword.list).push_back(argument);
-            } else {
-                commands.libraryName = argument;
-                if (onLibrary) onLibrary(argument);
-            }
-            break;
+    for (const std::string& line : lines) {
+        RecordKind kind;
+        std::string argument;
+        if (!ParseRecordLine(line, kind, argument)) continue;
+        if (CommandList list = ListOf(kind)) {
+            (commands.*list).push_back(argument);
+        } else {
+            commands.libraryName = argument;
+            if (onLibrary) onLibrary(argument);
         }
     }
     auto& directories = commands.directories;
