@@ -1,0 +1,96 @@
+#include "ShortcutItems.h"
+
+#include <algorithm>
+
+#include "DecimalText.h"
+#include "PathText.h"
+#include "UninstallRecords.h"
+#include "Utils.h"
+
+namespace {
+
+std::string Expanded(const FolderMacroExpander& expand, const std::string& text) {
+    return expand ? expand(text) : text;
+}
+
+std::string FolderByRule(const std::string& field, const std::string& programFolder,
+                         const std::string& scriptFolder) {
+    if (!field.empty() && field[0] == '\\') return field.substr(1);
+    if (field.empty() || EqualText(field, scriptFolder)) return programFolder;
+    return programFolder + "\\" + field;
+}
+
+std::string WithBackslashes(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// The levels of a Start-menu folder, outermost first; empty parts ("a\\b", a trailing "\")
+// are no levels.
+std::vector<std::string> FolderLevels(const std::string& folder) {
+    std::vector<std::string> levels;
+    const std::string list = "\\" + WithBackslashes(folder) + "\\";
+    const int count = DelimCount(list);
+    for (int i = 0; i < count; ++i) {
+        std::string level = DelimItem(list, i);
+        if (!level.empty()) levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+}  // namespace
+
+std::string MainLinkItemText(const std::string& name, const std::string& program,
+                             const std::string& param, const std::string& workDir,
+                             const std::string& run, const std::string& iconFile,
+                             const std::string& iconNum) {
+    return name + "," + program + ",," + param + "," + workDir + "," + run + "," + iconFile +
+           "," + iconNum;
+}
+
+TLinkItem ParseLinkItem(const std::string& item, const FolderMacroExpander& expand,
+                        const std::string& programFolder, const std::string& scriptFolder) {
+    const std::string list = "," + item + ",";
+    TLinkItem link;
+    link.name = DelimItem(list, 0);
+    link.target = Expanded(expand, DelimItem(list, 1));
+    link.folder = FolderByRule(DelimItem(list, 2), programFolder, scriptFolder);
+    link.arguments = Expanded(expand, DelimItem(list, 3));
+    link.workDir = NormalizeDir(Expanded(expand, DelimItem(list, 4)), false);
+    link.show = ShowCommandFor(DelimItem(list, 5));
+    link.iconFile = Expanded(expand, DelimItem(list, 6));
+    link.iconIndex = DecimalOr(DelimItem(list, 7), 0);
+    return link;
+}
+
+int ShowCommandFor(const std::string& windowState) {
+    if (windowState == "Maximized") return 3;
+    if (windowState == "Minimized") return 7;
+    return 1;
+}
+
+bool IsValidLinkTarget(const std::string& target,
+                       const std::function<bool(const std::string&)>& fileExists) {
+    for (const char* scheme : {"http:", "ftp:", "www.", "mailto:"}) {
+        if (PosText(scheme, target) == 1) return true;
+    }
+    return !target.empty() && fileExists && fileExists(target);
+}
+
+std::vector<std::string> ShortcutRecords(const std::string& result, const std::string& folder) {
+    if (result.empty()) return {};
+    if (EndsWithText(result, ".lnk") || EndsWithText(result, ".url"))
+        return {RecordLine(RecordKind::RemoveFile, result)};
+    const std::vector<std::string> levels = FolderLevels(folder);
+    if (levels.empty()) return {};
+    std::vector<std::string> records = {RecordLine(RecordKind::ForceRemoveFolder, result)};
+    // Each parent up to the first level of the folder is removed when it is left empty.
+    std::string parent = WithBackslashes(result);
+    for (size_t level = levels.size() - 1; level > 0; --level) {
+        const int at = LastPos(UpperText("\\" + levels[level]), UpperText(parent));
+        if (at == 0) break;
+        parent.erase(static_cast<size_t>(at - 1));
+        records.push_back(RecordLine(RecordKind::RemoveFolder, parent));
+    }
+    return records;
+}

@@ -1,0 +1,109 @@
+#include "ShortcutItems.h"
+
+#include <gtest/gtest.h>
+
+#include "Utils.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Stands in for the folder macros: a marker shows which fields went through it.
+std::string Expand(const std::string& text) {
+    return ReplaceAll(text, "<Application Folder>", "C:\\Prog\\App\\");
+}
+
+TEST(ShortcutItems, MainItemHasAnEmptyFolderField) {
+    EXPECT_EQ(MainLinkItemText("App", "<Application Folder>App.exe", "/x", "<Application Folder>",
+                               "Minimized", "<Application Folder>App.ico", "2"),
+              "App,<Application Folder>App.exe,,/x,<Application Folder>,Minimized,"
+              "<Application Folder>App.ico,2");
+}
+
+TEST(ShortcutItems, FieldsOfAnItem) {
+    const TLinkItem link = ParseLinkItem(
+        "Help,<Application Folder>Help.chm,Docs,<Application Folder>a.txt,<Application Folder>,"
+        "Maximized,<Application Folder>h.ico,3",
+        Expand, "Acme\\Suite", "Acme");
+    EXPECT_EQ(link.name, "Help");
+    EXPECT_EQ(link.target, "C:\\Prog\\App\\Help.chm");
+    EXPECT_EQ(link.folder, "Acme\\Suite\\Docs");
+    EXPECT_EQ(link.arguments, "C:\\Prog\\App\\a.txt");
+    EXPECT_EQ(link.workDir, "C:\\Prog\\App");
+    EXPECT_EQ(link.show, 3);
+    EXPECT_EQ(link.iconFile, "C:\\Prog\\App\\h.ico");
+    EXPECT_EQ(link.iconIndex, 3);
+}
+
+TEST(ShortcutItems, FolderRuleWindowStateAndIconIndex) {
+    struct Case {
+        const char* item;
+        const char* folder;
+        int show;
+        int iconIndex;
+    } cases[] = {
+        {"A,t,\\Tools,,,,,", "Tools", 1, 0},
+        {"A,t,,,,Minimized,,x", "Acme\\Suite", 7, 0},
+        {"A,t,acme,,,maximized,,", "Acme\\Suite", 1, 0},  // the script's folder in other case
+        {"A,t,Tools,,,Normal Window,, 5 ", "Acme\\Suite\\Tools", 1, 5},
+        {"A,t,Tools\\More,,,Maximized ,,-1", "Acme\\Suite\\Tools\\More", 1, -1},
+        {"A", "Acme\\Suite", 1, 0},
+    };
+    for (const Case& c : cases) {
+        const TLinkItem link = ParseLinkItem(c.item, Expand, "Acme\\Suite", "ACME");
+        EXPECT_EQ(link.folder, c.folder) << c.item;
+        EXPECT_EQ(link.show, c.show) << c.item;
+        EXPECT_EQ(link.iconIndex, c.iconIndex) << c.item;
+    }
+}
+
+TEST(ShortcutItems, ValidTargets) {
+    Lines asked;
+    auto exists = [&asked](const std::string& path) {
+        asked.push_back(path);
+        return path == "C:\\App\\App.exe";
+    };
+    struct Case {
+        const char* target;
+        bool valid;
+    } cases[] = {
+        {"C:\\App\\App.exe", true}, {"C:\\App\\Gone.exe", false}, {"http://x.example", true},
+        {"HTTP://x.example", true}, {"ftp:x", true},              {"www.x.example", true},
+        {"mailto:a@x.example", true}, {"Mailto:a@x.example", true}, {"C:\\www.x", false},
+        {"https//x", false},        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsValidLinkTarget(c.target, exists), c.valid) << c.target;
+    // Addresses and an empty target are told without asking the disk.
+    EXPECT_EQ(asked, (Lines{"C:\\App\\App.exe", "C:\\App\\Gone.exe", "C:\\www.x", "https//x"}));
+    EXPECT_FALSE(IsValidLinkTarget("C:\\App\\App.exe", nullptr));
+}
+
+TEST(ShortcutItems, RecordsOfAShortcut) {
+    const std::string programs = "C:\\Menu\\Programs\\";
+    struct Case {
+        const char* label;
+        std::string result;
+        std::string folder;
+        Lines records;
+    } cases[] = {
+        {"Link", programs + "Acme\\App.lnk", "Acme", {"REMOVE_FILE(" + programs + "Acme\\App.lnk)"}},
+        {"UrlAnyCase", programs + "Site.URL", "", {"REMOVE_FILE(" + programs + "Site.URL)"}},
+        {"FolderDirectlyInPrograms", programs + "Tools", "Tools",
+         {"FORCE_REMOVE_FOLDER(" + programs + "Tools)"}},
+        {"TwoLevels", programs + "Acme\\Suite", "Acme\\Suite",
+         {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
+        {"ThreeLevelsWithSlashes", programs + "Acme\\Suite\\Docs", "Acme/Suite/Docs",
+         {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite\\Docs)",
+          "REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
+        {"LevelFoundFromTheEnd", programs + "Suite\\Suite", "Suite\\Suite",
+         {"FORCE_REMOVE_FOLDER(" + programs + "Suite\\Suite)",
+          "REMOVE_FOLDER(" + programs + "Suite)"}},
+        {"NoFolder", programs + "Acme", "", {}},
+        // A folder without any level would make the Programs folder itself the one removed.
+        {"FolderWithoutLevels", programs + "", "\\", {}},
+        {"NothingCreated", "", "Acme", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShortcutRecords(c.result, c.folder), c.records) << c.label;
+}
+
+}  // namespace
