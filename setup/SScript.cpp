@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "DecimalText.h"
+#include "FileEntry.h"
 #include "PathText.h"
 #include "ScriptSyntax.h"
 #include "Utils.h"
@@ -63,6 +64,7 @@ void TScript::Reset() {
     lines_.clear();
     groups_.clear();
     copyNames_.clear();
+    copyCounts_.clear();
     uninstallLines_.clear();
     subDir_.clear();
     subDirPending_ = false;
@@ -154,8 +156,12 @@ void TScript::CopyFiles(const std::string& list, const std::string& line) {
     const std::string wrapped = "|" + list + "|";
     const int count = DelimCount(wrapped);
     for (int i = 0; i < count; ++i) {
-        std::string name = DelimItem(wrapped, i);
-        if (!name.empty() && name[0] == '*') name.erase(0, 1);
+        // Kept as the run will ask: it names the source by the entry's name, flags dropped,
+        // and compares only the file-name part.
+        std::string name = FileNameOf(ParseFileEntry(DelimItem(wrapped, i)).name);
+        TCopyCount& counted = copyCounts_[UpperText(name)];
+        ++counted.mentions;
+        ++counted.remaining;
         copyNames_.push_back(std::move(name));
     }
 }
@@ -244,19 +250,20 @@ bool TScript::HasPage(const std::string& name) const {
     return !name.empty() && PosText(name, Text(ScriptCommand::SET_DIALOGS)) > 0;
 }
 
+std::vector<std::string> TScript::CopyNames() const {
+    // Taking a name uses up its earliest mentions, so the later ones are those left.
+    std::unordered_map<std::string, int> passed;
+    std::vector<std::string> names;
+    for (const std::string& name : copyNames_) {
+        const std::string key = UpperText(name);
+        const TCopyCount& counted = copyCounts_.at(key);
+        if (passed[key]++ >= counted.mentions - counted.remaining) names.push_back(name);
+    }
+    return names;
+}
+
 bool TScript::TakeCopyName(const std::string& path) {
-    const std::string name = FileNameOf(path);
-    auto first = copyNames_.end();
-    for (auto it = copyNames_.begin(); it != copyNames_.end(); ++it) {
-        if (EqualText(*it, name)) {
-            first = it;
-            break;
-        }
-    }
-    if (first == copyNames_.end()) return false;
-    auto next = copyNames_.erase(first);
-    for (auto it = next; it != copyNames_.end(); ++it) {
-        if (EqualText(*it, name)) return true;
-    }
-    return false;
+    auto found = copyCounts_.find(UpperText(FileNameOf(path)));
+    if (found == copyCounts_.end() || found->second.remaining == 0) return false;
+    return --found->second.remaining > 0;
 }

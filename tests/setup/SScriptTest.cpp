@@ -177,7 +177,7 @@ TEST(SScript, SubDirectoriesMakeFileEntries) {
               (Lines{"0|a|", "0|b|f", "2|b|g|*h", "2|b|", "2|#<Application Folder>\\c|"}));
     // Sub-directory and overwrite mode carry over; the last pending one is not flushed.
     EXPECT_EQ(loaded.script.Groups()[1].files, (Lines{"2|#<Application Folder>\\c|3*i"}));
-    EXPECT_EQ(loaded.script.CopyNames(), (Lines{"f", "g", "h", "3*i"}));
+    EXPECT_EQ(loaded.script.CopyNames(), (Lines{"f", "g", "h", "i"}));
     EXPECT_FALSE(loaded.script.UsesCommonFolder());
     EXPECT_FALSE(loaded.script.UsesAuxFolder());
     EXPECT_TRUE(loaded.reports.empty());
@@ -268,6 +268,32 @@ TEST(SScript, TakeCopyNameTellsWhetherTheFileComesAgain) {
     EXPECT_FALSE(script.TakeCopyName("C:\\src\\Korvan.exe"));
     EXPECT_FALSE(script.TakeCopyName("readme.txt"));
     EXPECT_TRUE(script.CopyNames().empty());
+}
+
+// The run asks with the source path of each entry: flags prefix gone, sub-path included. A name
+// listed twice must keep its source for the second copy.
+TEST(SScript, CopyNamesAreKeptAsTheRunAsksForThem) {
+    Loaded loaded(
+        "SET_GROUP_DATA(G|1|1|1|1|G|1)\n"
+        "SET_COPY_FILES(3*sub\\lib.dll| 00012#readme.txt |16*keep.dat)\n"
+        "SET_SUB_DIR(x)\n"
+        "SET_COPY_FILES(lib.dll|*00012#README.TXT)");
+    TScript& script = loaded.script;
+    EXPECT_EQ(script.CopyNames(), (Lines{"lib.dll", "00012#readme.txt", "keep.dat", "lib.dll",
+                                         "00012#README.TXT"}));
+    EXPECT_TRUE(script.TakeCopyName("C:\\src\\sub\\lib.dll"));
+    EXPECT_EQ(script.CopyNames(),
+              (Lines{"00012#readme.txt", "keep.dat", "lib.dll", "00012#README.TXT"}));
+    EXPECT_FALSE(script.TakeCopyName("C:\\src\\lib.dll"));
+    EXPECT_TRUE(script.TakeCopyName("C:\\src\\00012#readme.txt"));
+    EXPECT_FALSE(script.TakeCopyName("C:\\src\\00012#readme.txt"));
+    EXPECT_FALSE(script.TakeCopyName("C:\\src\\keep.dat"));
+    EXPECT_FALSE(script.TakeCopyName("C:\\src\\lib.dll"));
+    EXPECT_TRUE(script.CopyNames().empty());
+
+    // A new load starts the counts afresh.
+    script.LoadText("SET_GROUP_DATA(G|1|1|1|1|G|1)\nSET_COPY_FILES(lib.dll|lib.dll)");
+    EXPECT_TRUE(script.TakeCopyName("C:\\src\\lib.dll"));
 }
 
 }  // namespace
