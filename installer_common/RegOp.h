@@ -48,6 +48,8 @@ bool OpenWith(const std::string& name, const std::string& menuText, const std::s
 
 // Registration with Windows. Each returns the full "HKEY_LOCAL_MACHINE\..." path it wrote, or
 // "" when it wrote nothing.
+// The uninstaller's path is stored in quotes when it holds a blank (Windows runs it as a command
+// line); UninstallStringOf gives it back without them.
 std::string RegisterUninstall(const std::string& displayName, const std::string& command,
                               const std::string& version, const std::string& publisher);
 std::string WriteArpCache(const std::string& displayName, const std::string& program,

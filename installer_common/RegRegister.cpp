@@ -51,9 +51,12 @@ std::string RegisterUninstall(const std::string& displayName, const std::string&
                               const std::string& version, const std::string& publisher) {
     if (displayName.empty() || command.empty()) return "";
     std::string path = kMachine + kUninstallKey + "\\" + displayName;
+    // Windows runs this as a command line: unquoted, "C:\Program Files\App\UnInstall.exe"
+    // would first start a planted "C:\Program.exe".
+    const bool quote = command.find(' ') != std::string::npos && command.front() != '"';
     RegKey key;
     bool written = key.Create(path) && key.WriteString("DisplayName", displayName) &&
-                   key.WriteString("UnInstallString", command) &&
+                   key.WriteString("UnInstallString", quote ? "\"" + command + "\"" : command) &&
                    key.WriteString("DisplayVersion", version) &&
                    key.WriteString("Publisher", publisher);
     return written ? path : "";
@@ -130,7 +133,11 @@ std::string UninstallStringOf(const std::string& displayName, const std::string&
     if (!key.Open(kMachine + kUninstallKey + "\\" + displayName, KEY_READ) ||
         !key.ReadRaw("UnInstallString", type, bytes))
         return fallback;
-    return std::string(bytes.c_str());
+    std::string command = bytes.c_str();
+    // The path itself, without the quotes the command line needs.
+    if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
+        command = command.substr(1, command.size() - 2);
+    return command;
 }
 
 std::string AppPathOf(const std::string& fileName) {

@@ -86,6 +86,28 @@ TEST_F(RegRegisterTest, UninstallEntry) {
     EXPECT_EQ(MachineText(Sub("UnInstall\\Korvan Empty Command"), "DisplayName"), "<missing>");
 }
 
+// A path with a blank is stored quoted, so Windows cannot start "C:\Program.exe" in its place.
+TEST_F(RegRegisterTest, UninstallCommandWithABlankIsQuoted) {
+    struct Case {
+        const char* command;
+        const char* stored;
+        const char* path;
+    } cases[] = {
+        {"C:\\Program Files\\Korvan\\UnInstall.exe", "\"C:\\Program Files\\Korvan\\UnInstall.exe\"",
+         "C:\\Program Files\\Korvan\\UnInstall.exe"},
+        {"\"C:\\Program Files\\Korvan\\UnInstall.exe\"",
+         "\"C:\\Program Files\\Korvan\\UnInstall.exe\"", "C:\\Program Files\\Korvan\\UnInstall.exe"},
+        {"C:\\Korvan\\UnInstall_B7.exe", "C:\\Korvan\\UnInstall_B7.exe", "C:\\Korvan\\UnInstall_B7.exe"},
+    };
+    const std::string key = Sub("UnInstall\\" + std::string(kProduct));
+    for (const Case& c : cases) {
+        ASSERT_EQ(RegisterUninstall(kProduct, c.command, "1.01", "Tarsel"), kMachine + key)
+            << c.command;
+        EXPECT_EQ(MachineText(key, "UnInstallString"), c.stored) << c.command;
+        EXPECT_EQ(UninstallStringOf(kProduct, "none"), c.path) << c.command;
+    }
+}
+
 TEST_F(RegRegisterTest, ArpCacheRecordLayout) {
     std::string record = ArpCacheRecord("C:\\Korvan\\KorvanConfig.exe", 3 * 1024 * 1024LL,
                                         0x0123456789ABCDEFULL);
