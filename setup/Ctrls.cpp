@@ -1,8 +1,12 @@
 #include "Ctrls.h"
 
+#include <shlwapi.h>
+
 #include <fstream>
+#include <vector>
 #include <iterator>
 
+#include "Gdi.h"
 #include "MsgBox.h"
 #include "RichEd.h"
 #include "TextDirection.h"
@@ -52,6 +56,17 @@ void ApplyFontCharset(ui::Window& window, int charset) {
     // (keeping its style) before the form lets go of the font they share.
     EnumChildWindows(window.Handle(), ApplyToChild, charset);
     window.SetFontCharset(static_cast<BYTE>(charset));
+}
+
+void SetCompactPath(ui::Window& label, const std::string& path) {
+    std::vector<char> text(path.begin(), path.end());
+    text.resize(path.size() + MAX_PATH + 1, '\0');
+    {
+        ui::WindowDc dc(label.Handle());
+        ui::SelectObjectScope font(dc.Dc(), label.CurrentFont());
+        PathCompactPathA(dc.Dc(), text.data(), static_cast<UINT>(label.Width()));
+    }
+    label.SetCaption(text.data());
 }
 
 void AddHoverUnderline(ui::Window& box) {

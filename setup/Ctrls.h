@@ -22,5 +22,8 @@ void SetRightToLeftReading(ui::Window& control);
 // The window and every control on it draw their texts in the character set.
 void ApplyFontCharset(ui::Window& window, int charset);
 
+// Shows the path in the label, shortened with an ellipsis in the middle to fit its width.
+void SetCompactPath(ui::Window& label, const std::string& path);
+
 // The caption is underlined while the mouse is over the box (themed windows only).
 void AddHoverUnderline(ui::Window& box);

@@ -26,10 +26,23 @@
 #include "ProgressBar.h"
 #include "RichEdit.h"
 #include "Timer.h"
+#include "UninstallLines.h"
 #include "WindowPlace.h"
 
 class TScript;
 struct TPageInfo;
+struct TDirRecord;
+struct TLinkItem;
+
+// How CopyOneFile treats one file.
+struct TCopyRequest {
+    bool keepSource = false;   // the package keeps its file (else a later mention decides)
+    bool force = false;        // copied whatever the overwrite mode says
+    bool record = true;        // its removal is recorded in UnInstall.txt
+    bool service = false;      // removed at the very end of an uninstall
+    unsigned flags = 0;        // the file entry's flags
+    int mode = 1;              // the overwrite mode
+};
 
 // What the wizard leaves for the start-up code to do once the windows have closed.
 struct TAfterSetup {
@@ -124,9 +137,19 @@ public:
     // asked to abort or the run-time directories asked to stop.
     bool RunExecuteEvent(char event);
     const std::vector<std::string>& LogLines() const { return logLines_; }
+    // UnInstall.txt: its path (fixed at first use) and one line by the uninstall-line rules.
+    std::string UninstallScriptPath();
+    void AddUninstallLine(const std::string& line, bool force = false);
+    const std::vector<std::string>& UninstallLines() const { return uninstallLines_.Lines(); }
 
-    // Called when the copy page's timer fires; the installation run plugs in here.
-    std::function<void()> OnStartRun;
+    // --- the installation run, started from the copy page
+    void RunInstallation();
+    // Copies one file by the request's rules; false when the source is missing or the file
+    // could be put neither in place nor beside its destination.
+    bool CopyOneFile(const std::string& source, const std::string& destination,
+                     const TCopyRequest& request, bool& delayed);
+    // The files to register as COM servers, in the order they were copied.
+    const std::vector<std::string>& RegisterFiles() const { return registerFiles_; }
 
     // --- state
     TScript* Script = nullptr;
@@ -237,10 +260,56 @@ private:
     void ShowReadme();
     std::string SourceFile(const std::string& name) const;
     std::vector<bool> TickedGroups() const;
+    // Run (SDialogRun.cpp)
+    void FinishRun();
+    bool CreateRunDirectories();
+    bool CreateLoggedDirectory(const std::string& message, const std::string& dir);
+    void ReportDirectoryFailure(const std::string& dir);
+    bool CopyGroups();
+    int InstallDirectoryRecord(const std::string& source, const TDirRecord& record);
+    int CopyDirectoryFiles(const std::string& source, const std::string& target,
+                           const TDirRecord& record, bool& permanent);
+    bool IsProtectedDirectory(const std::string& dir) const;
+    std::string ExeDirForSource() const;
+    void CreateFileFolders(const std::string& folder, bool record);
+    bool PutFileInPlace(const std::string& source, const std::string& destination,
+                        bool keepSource) const;
+    bool PlaceBesideForRestart(const std::string& source, const std::string& destination,
+                               bool& delayed);
+    static std::string ShortPathOf(const std::string& path);
+    void ShowCopiedFile(const std::string& destination);
+    // Records (SDialogRecords.cpp)
+    void WriteUninstallHeader();
+    void WriteHeaderRecords();
+    void CopyServiceFiles();
+    void WriteOperationRecords();
+    // Operations (SDialogOps.cpp)
+    void RegisterAndInfo();
+    bool WriteOriginalInfo(const std::string& section, const std::string& key,
+                           const std::string& value);
+    void RecordRegKey(const std::string& key);
+    void InstallOperations();
+    void RunRegistryOperations();
+    void RunIniOperations();
+    void RunEnvironmentOperations();
+    void RunAssociations();
+    std::vector<std::string> TickedAssociations() const;
+    void RunOpenWith();
+    void CreateShortcuts();
+    std::string MainLinkItem() const;
+    std::string CreateLink(int kind, const std::string& folder, bool allUsers,
+                           const TLinkItem& link);
+    void CreateOptionalShortcuts(bool allUsers);
+    void CreateAutoUpdateLink(bool allUsers);
 
     std::vector<TGroupRow> groupRows_;
     std::vector<std::string> logLines_;
     TLineFile logFile_;
+    TUninstallLines uninstallLines_;
+    std::string uninstallPath_;
+    std::vector<std::string> registerFiles_;
+    std::string originalInfo_;
+    bool originalInfoKnown_ = false;
     TPresetDirs presetDirs_;
     std::string sourceDir_;
     std::array<std::string, 4> linkNames_;

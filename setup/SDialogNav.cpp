@@ -192,7 +192,7 @@ void TSDialogForm::CompanyUrlLabelClick() {
 
 void TSDialogForm::CopyFilesTimerTimer() {
     CopyFilesTimer.SetTimerEnabled(false);
-    if (OnStartRun) OnStartRun();
+    RunInstallation();
 }
 
 // --- finishing -------------------------------------------------------------------------------

@@ -1,11 +1,17 @@
 // TSDialogForm: the setup log and the execute events.
 #include "ExecOp.h"
+#include "Global.h"
 #include "LogLines.h"
+#include "PathText.h"
+#include "RegOp.h"
 #include "RunTimeDir.h"
 #include "SDialog.h"
 #include "SScript.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
+#include "UninstallHeader.h"
+#include "UninstallRecords.h"
+#include "Utils.h"
 
 namespace {
 
@@ -52,4 +58,117 @@ bool TSDialogForm::RunExecuteEvent(char event) {
     }
     if (InstallStopped()) abort = true;
     return abort;
+}
+
+// --- UnInstall.txt ---------------------------------------------------------------------------
+
+std::string TSDialogForm::UninstallScriptPath() {
+    if (uninstallPath_.empty()) {
+        uninstallPath_ = UninstallScriptPathFor(TargetDir(false),
+                                                Script->Text(ScriptCommand::SET_PROG_STAMP));
+    }
+    return uninstallPath_;
+}
+
+void TSDialogForm::AddUninstallLine(const std::string& line, bool force) {
+    if (!Script->Flag(ScriptCommand::SET_CREATE_UNINSTALL)) return;
+    uninstallLines_.Add(UninstallScriptPath(), line, force);
+}
+
+void TSDialogForm::WriteUninstallHeader() {
+    if (!Script->Flag(ScriptCommand::SET_CREATE_UNINSTALL)) return;
+    THeaderValues values;
+    values.composerBuild = Script->Text(ScriptCommand::SET_COMPOSER_BUILD);
+    values.progName = Script->Text(ScriptCommand::SET_PROG_NAME);
+    values.companyUrl = Script->Text(ScriptCommand::SET_COMPANY_URL);
+    values.charset = charset_;
+    values.bitmap3dFrame = Script->Flag(ScriptCommand::SET_DIALOG_BITMAP_3D_FRAME);
+    values.autoUpdateExe = Script->Text(ScriptCommand::SET_AUTO_UPDATE_EXE_FILE_NAME);
+    values.confirmCaption = Lang("UnInstall", "ConfirmCaption", "Confirm");
+    values.confirmText =
+        Lang("UnInstall", "ConfirmText", "Are you sure you want to uninstall the program");
+    values.buttonClose = Lang("UnInstall", "ButtonClose", "Close");
+    values.s1 = Lang("UnInstall", "s1");
+    values.s2 = Lang("UnInstall", "s2");
+    for (int i = 0; i < 6; ++i) values.labels[i] = Lang("UnInstall", "Label" + std::to_string(i + 1));
+    for (const THeaderLine& line : UninstallHeaderLines(values)) AddUninstallLine(line.text, line.force);
+    WriteHeaderRecords();
+    CopyServiceFiles();
+    AddUninstallLine("", true);
+    WriteOperationRecords();
+}
+
+void TSDialogForm::WriteHeaderRecords() {
+    AddUninstallLine(RecordLine(RecordKind::RemoveFile, UninstallScriptPath()));
+    if (Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG))
+        AddUninstallLine(RecordLine(RecordKind::RemoveFile, SetupLogPath()));
+    if (Script->UsesCommonFolder()) AddUninstallLine(RecordLine(RecordKind::RemoveDir, CommonDir(false)));
+    if (Script->UsesAuxFolder()) AddUninstallLine(RecordLine(RecordKind::RemoveDir, AuxiliaryDir(false)));
+    AddUninstallLine("RunTimeDir_1=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_1));
+    AddUninstallLine("RunTimeDir_2=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_2));
+    AddUninstallLine("RunTimeDir_3=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_3));
+    const std::string progName = Script->Text(ScriptCommand::SET_PROG_NAME);
+    if (progName.empty()) return;
+    const std::string uninstaller = ChangeFileExt(UninstallScriptPath(), ".exe");
+    RecordRegKey(RegisterUninstall(progName, uninstaller,
+                                   Script->Text(ScriptCommand::SET_PROG_VERSION),
+                                   Script->Text(ScriptCommand::SET_COMPANY_NAME)));
+    const double size = RequiredSize(false, SizeUnit::Bytes);
+    RecordRegKey(WriteArpCache(progName,
+                               ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME)),
+                               static_cast<int64_t>(size + 0.5)));
+    TCopyRequest request;
+    request.force = true;
+    request.record = false;
+    bool delayed = false;
+    CopyOneFile(ExeDirForSource() + "\\UnInstall.exe", uninstaller, request, delayed);
+}
+
+void TSDialogForm::CopyServiceFiles() {
+    TCopyRequest request;
+    request.keepSource = true;
+    request.force = true;
+    request.record = false;
+    request.service = true;
+    bool delayed = false;
+    const std::string library = Script->Text(ScriptCommand::SET_EXECUTION_DLL_NAME);
+    if (!library.empty()) {
+        CopyOneFile(SourceFile(library), TargetDir(true) + FileNameOf(library), request, delayed);
+    }
+    const std::string delivery = Script->Text(ScriptCommand::SET_DELIVERY_FILES);
+    // A "|"-delimited list with at least one entry.
+    if (delivery > "|") {
+        for (int i = 0; i < DelimCount(delivery); ++i) {
+            const std::string name = DelimItem(delivery, i);
+            CopyOneFile(SourceFile(name), TargetDir(true) + FileNameOf(name), request, delayed);
+        }
+    }
+}
+
+void TSDialogForm::WriteOperationRecords() {
+    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_REGISTRY_OP))
+        AddUninstallLine(RecordLine(RecordKind::RegistryOp, "," + argument + ","));
+    AddUninstallLine("", true);
+    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_INIFILE_OP)) {
+        std::string record = "," + argument + ",";
+        DelimSetItem(record, 0, ExpandPathMacros(DelimItem(record, 0)));
+        AddUninstallLine(RecordLine(RecordKind::IniFileOp, record));
+    }
+    AddUninstallLine("", true);
+    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_ENVIRONMENT_OP))
+        AddUninstallLine(RecordLine(RecordKind::EnvironmentOp, "," + argument + ","));
+    AddUninstallLine("", true);
+    for (const std::string& record : TickedAssociations())
+        AddUninstallLine(RecordLine(RecordKind::AssociationItem, record));
+    AddUninstallLine("", true);
+    if (Script->Flag(ScriptCommand::SET_OPEN_WITH)) {
+        AddUninstallLine(RecordLine(RecordKind::OpenWithItem,
+                                    "|" + Script->Text(ScriptCommand::SET_OPEN_WITH_NAME) + "|" +
+                                        Script->Text(ScriptCommand::SET_OPEN_WITH_EXTENSIONS) + "|"));
+    }
+    const std::string library = Script->Text(ScriptCommand::SET_EXECUTION_DLL_NAME);
+    if (!library.empty()) AddUninstallLine(RecordLine(RecordKind::ExecutionDll, library));
+    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_EXECUTE_OP))
+        AddUninstallLine(RecordLine(RecordKind::ExecuteOp, argument));
+    AddUninstallLine("", true);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Files.h"
 #include "SLang.h"
 #include "SScript.h"
 #include "ScriptedInteraction.h"
@@ -250,16 +251,19 @@ TEST_F(WizardTest, UnknownPageNameFinishesThere) {
     EXPECT_EQ(Outcome, SetupOutcome::Completed);
 }
 
-TEST_F(WizardTest, SilentSetupStartsOnTheCopyPage) {
-    bool started = false;
+TEST_F(WizardTest, SilentSetupStartsTheRunOnTheCopyPageAndClosesAfterIt) {
     TSDialogForm& wizard = Open(std::string(kAllPages) + "SET_SILENT_SETUP\r\n", false);
-    wizard.OnStartRun = [&started] { started = true; };
-    wizard.FormShow();
+    wizard.SetVisible(true);
     EXPECT_EQ(Sheet(), 10);
     EXPECT_TRUE(wizard.CopyFilesTimer.TimerEnabled());
     wizard.CopyFilesTimerTimer();
-    EXPECT_TRUE(started);
     EXPECT_FALSE(wizard.CopyFilesTimer.TimerEnabled());
+    EXPECT_TRUE(DirectoryExists(target_));
+    // The close asked for at the end of the run waits for the run to return.
+    EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
+    wizard.StopTimerTimer();
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_EQ(Outcome, SetupOutcome::Completed);
 }
 
 TEST_F(WizardTest, HiddenWizardIsPlacedAlmostWhollyOffScreen) {

@@ -1,0 +1,327 @@
+// The installation run under Wine on real files, registry and shortcuts: a package laid out in
+// a scratch folder is installed by the wizard's run into a target beside it; what lands on the
+// disk, in UnInstall.txt and in Setup.log is read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Files.h"
+#include "RegIni.h"
+#include "RegKey.h"
+#include "RegOp.h"
+#include "SDialog.h"
+#include "SLang.h"
+#include "SScript.h"
+#include "ScriptedInteraction.h"
+#include "SetupFlags.h"
+#include "SysInfo.h"
+#include "SysPaths.h"
+#include "UninstallRecords.h"
+#include "Utils.h"
+#include "scratch_dir.h"
+
+namespace {
+
+using testsupport::ReadFileBytes;
+using testsupport::ScratchDir;
+using testsupport::WriteFileBytes;
+
+std::vector<std::string> FileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::string text = ReadFileBytes(path);
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class RunTest : public ::testing::Test {
+protected:
+    RunTest() {
+        ResetSetupFlags();
+        LoadBuiltInLanguage();
+        CreateDirectoryA(package_.c_str(), nullptr);
+        WriteFileBytes(package_ + "\\UnInstall.exe", "uninstaller");
+    }
+    ~RunTest() override {
+        // Whatever the run registered is undone by what it recorded.
+        for (const std::string& line : FileLines(target_ + "\\UnInstall.txt")) {
+            RecordKind kind;
+            std::string argument;
+            if (ParseRecordLine(line, kind, argument) && kind == RecordKind::RemoveRegKey)
+                DeleteRegKey(argument);
+        }
+        for (const std::string& link : links_) DeleteFileA(link.c_str());
+        wizard_.reset();
+        SetOsVersionForTest(nullptr);
+    }
+
+    void Package(const std::string& name, const std::string& text) {
+        const std::string path = package_ + "\\" + name;
+        const size_t slash = path.rfind('\\');
+        ForceDirectories(path.substr(0, slash));
+        WriteFileBytes(path, text);
+    }
+
+    // The wizard over the script, prepared and run as the copy page runs it.
+    TSDialogForm& Install(const std::string& scriptText) {
+        script_.LoadText("SET_PROG_NAME(Korvan Run Test)\r\nSET_TARGET_DIR(" + target_ +
+                         ")\r\nSET_CREATE_UNINSTALL\r\nSET_CREATE_SETUP_LOG\r\n"
+                         "SET_DIALOGS(CopyFilesDlg,CompleteDlg)\r\n" + scriptText);
+        wizard_ = std::make_unique<TSDialogForm>();
+        EXPECT_TRUE(wizard_->CreateWizard());
+        wizard_->SetScript(script_);
+        wizard_->SetSourceDir(package_);
+        wizard_->PrepareWizard();
+        wizard_->SetRunTimeDirs();
+        EXPECT_FALSE(wizard_->SetupStartStep());
+        wizard_->FormShow();
+        // The copy page has switched its timer on; it fires the run as the message loop would.
+        wizard_->CopyFilesTimerTimer();
+        return *wizard_;
+    }
+
+    std::vector<std::string> Script() const { return FileLines(target_ + "\\UnInstall.txt"); }
+    std::vector<std::string> Log() const { return FileLines(target_ + "\\Setup.log"); }
+
+    ScratchDir scratch_;
+    std::string package_ = scratch_ / "Package";
+    std::string target_ = scratch_ / "Target";
+    ui::ScriptedInteraction interaction_;
+    TScript script_;
+    std::unique_ptr<TSDialogForm> wizard_;
+    std::vector<std::string> links_;
+};
+
+TEST_F(RunTest, FilesAreInstalledWithTheirFlagsAndRecordedInOrder) {
+    Package("lib.dll", "library");
+    Package("keep.dat", "kept");
+    Package("ro.txt", "read only");
+    Package("00012#readme.txt", "numbered");
+    Package("sub\\a.txt", "in a sub-folder");
+    TSDialogForm& wizard = Install(
+        "SET_GROUP_DATA(Program|1|1|1|5|The program|1)\r\n"
+        "SET_SUB_DIR(<Application Folder>)\r\n"
+        "SET_COPY_FILES(*lib.dll|16*keep.dat|257*ro.txt|00012#readme.txt)\r\n"
+        "SET_SUB_DIR(*<Application Folder>Data)\r\nSET_COPY_FILES(sub\\a.txt)\r\n"
+        "SET_SUB_DIR(#<Application Folder>Keep)\r\nSET_COPY_FILES(*)\r\n");
+    EXPECT_EQ(wizard.Caption(), "Setup Complete");
+    const std::string t = target_;
+    EXPECT_EQ(ReadFileBytes(t + "\\lib.dll"), "library");
+    EXPECT_EQ(ReadFileBytes(t + "\\readme.txt"), "numbered");
+    EXPECT_EQ(ReadFileBytes(t + "\\Data\\sub\\a.txt"), "in a sub-folder");
+    EXPECT_TRUE(DirectoryExists(t + "\\Keep"));
+    EXPECT_EQ(ReadFileBytes(t + "\\UnInstall.exe"), "uninstaller");
+    EXPECT_NE(GetFileAttributesA((t + "\\ro.txt").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    SetFileAttributesA((t + "\\ro.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    const std::vector<std::string> lines = Script();
+    auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "SetupType=Custom");
+    EXPECT_EQ(lines[1], "GroupNames=|Program|");
+    EXPECT_EQ(lines[2], "Version=1.0");
+    const std::vector<std::string> files = {
+        "REMOVE_DIR(" + t + ");",
+        "REMOVE_SHARED_FILE(" + t + "\\lib.dll);",
+        "REMOVE_FILE(" + t + "\\lib.dll);",
+        "REMOVE_READONLY_FILE(" + t + "\\ro.txt);",
+        "REMOVE_FILE(" + t + "\\ro.txt);",
+        "REMOVE_FILE(" + t + "\\readme.txt);",
+        "AVOID_ERR_REMOVE_DIR(" + t + ");",
+        "FORCE_REMOVE_DIR(" + t + "\\Data);",
+        "REMOVE_FILE(" + t + "\\Data\\sub\\a.txt);",
+        "DONT_REMOVE_DIR(" + t + "\\Keep);",
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i]);
+        ASSERT_LT(at(files[i]), static_cast<long>(lines.size()));
+        if (i > 0) {
+            EXPECT_GT(at(files[i]), at(files[i - 1]));
+        }
+    }
+    EXPECT_FALSE(Contains(lines, "REMOVE_FILE(" + t + "\\keep.dat);"));
+    EXPECT_TRUE(Contains(lines, "REMOVE_FILE(" + t + "\\UnInstall.txt);"));
+    EXPECT_TRUE(Contains(lines, "REMOVE_FILE(" + t + "\\Setup.log);"));
+    EXPECT_TRUE(Contains(lines, "TargetDir=" + t));
+    EXPECT_GT(at("TargetDir=" + t), at("REMOVE_FILE(" + t + "\\UnInstall.txt);"));
+
+    const std::vector<std::string> log = Log();
+    EXPECT_TRUE(Contains(log, "Create Target Directory: " + t + " ... TRUE"));
+    EXPECT_TRUE(Contains(log, "  Copy File: " + t + "\\lib.dll ... OK"));
+    EXPECT_TRUE(Contains(log, "  Copy File: " + t + "\\readme.txt ... OK"));
+    EXPECT_TRUE(Contains(log, "Execute After Copy"));
+    EXPECT_EQ(wizard.Caption(), "Setup Complete");
+    bool isInteger = false;
+    EXPECT_EQ(ReadRegValueText("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\"
+                               "SharedDLLs",
+                               t + "\\lib.dll", isInteger),
+              "1");
+    DeleteRegKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs\\" +
+                 t + "\\lib.dll");
+}
+
+TEST_F(RunTest, SecondInstallIntoTheSameDirectoryAddsNoRepeatedLine) {
+    Package("a.txt", "a");
+    const std::string script = "SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                               "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n";
+    Install(script);
+    const std::vector<std::string> first = Script();
+    ResetSetupFlags();
+    Install(script);
+    const std::vector<std::string> second = Script();
+    EXPECT_EQ(second.size(), first.size());
+    std::vector<std::string> nonEmpty;
+    for (const std::string& line : second)
+        if (!line.empty()) nonEmpty.push_back(UpperText(line));
+    std::sort(nonEmpty.begin(), nonEmpty.end());
+    EXPECT_EQ(std::adjacent_find(nonEmpty.begin(), nonEmpty.end()), nonEmpty.end());
+}
+
+TEST_F(RunTest, AFileListedTwiceIsCopiedFirstAndMovedLast) {
+    Package("sub\\lib.dll", "shared library");
+    TSDialogForm& wizard = Install(
+        "SET_GROUP_DATA(Program|1|1|1|2|x|1)\r\n"
+        "SET_SUB_DIR(<Application Folder>One)\r\nSET_COPY_FILES(3*sub\\lib.dll)\r\n"
+        "SET_SUB_DIR(<Application Folder>Two)\r\nSET_COPY_FILES(sub\\lib.dll)\r\n");
+    EXPECT_EQ(wizard.Caption(), "Setup Complete");
+    EXPECT_TRUE(interaction_.CallsOf("MessageBox").empty());
+    EXPECT_EQ(ReadFileBytes(target_ + "\\One\\sub\\lib.dll"), "shared library");
+    EXPECT_EQ(ReadFileBytes(target_ + "\\Two\\sub\\lib.dll"), "shared library");
+    // The last mention moved the package's file (same drive, no SET_USE_COPY).
+    EXPECT_FALSE(FileExists(package_ + "\\sub\\lib.dll"));
+    EXPECT_EQ(wizard.RegisterFiles(), std::vector<std::string>{target_ + "\\One\\sub\\lib.dll"});
+    DeleteRegKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs");
+}
+
+TEST_F(RunTest, MissingSourceStopsTheRunWithItsMessage) {
+    Package("a.txt", "a");
+    Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|2|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(missing.txt|a.txt)\r\n");
+    EXPECT_EQ(Outcome, SetupOutcome::Failed);
+    const auto boxes = interaction_.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("missing.txt"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("File not found!"), std::string::npos);
+    EXPECT_TRUE(Contains(Log(), "  Copy File: " + target_ + "\\missing.txt ... File not Found!"));
+    EXPECT_FALSE(FileExists(target_ + "\\a.txt"));
+    EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
+}
+
+TEST_F(RunTest, LockedDestinationIsReplacedAtTheNextRestart) {
+    Package("a.txt", "new");
+    ForceDirectories(target_);
+    WriteFileBytes(target_ + "\\a.txt", "old");
+    HANDLE lock = CreateFileA((target_ + "\\a.txt").c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    TSDialogForm& wizard = Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                                   "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    CloseHandle(lock);
+    EXPECT_TRUE(wizard.RestartNeeded);
+    EXPECT_EQ(ReadFileBytes(target_ + "\\Xa.txt"), "new");
+    EXPECT_TRUE(Contains(Log(), "  Copy File: " + target_ + "\\a.txt ... OK Delayed"));
+    RegKey sessionManager;
+    ASSERT_TRUE(sessionManager.Open(
+        "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager",
+        KEY_READ | KEY_WRITE));
+    DWORD type = 0;
+    std::string pending;
+    ASSERT_TRUE(sessionManager.ReadRaw("PendingFileRenameOperations", type, pending));
+    EXPECT_NE(pending.find("Xa.txt"), std::string::npos);
+    EXPECT_NE(pending.find("\\a.txt"), std::string::npos);
+    sessionManager.DeleteValue("PendingFileRenameOperations");
+}
+
+TEST_F(RunTest, LockedDestinationOnThe95FamilyGoesToWininitWithShortPaths) {
+    Package("a.txt", "new");
+    ForceDirectories(target_);
+    WriteFileBytes(target_ + "\\a.txt", "old");
+    OsVersionInfo windows98;
+    windows98.platform = OsVersionInfo::kWin9x;
+    windows98.major = 4;
+    windows98.minor = 10;
+    SetOsVersionForTest(&windows98);
+    HANDLE lock = CreateFileA((target_ + "\\a.txt").c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    Install("SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    CloseHandle(lock);
+    const std::string wininit = WindowsDir(true) + "WININIT.INI";
+    char shortTarget[MAX_PATH] = {};
+    char shortSide[MAX_PATH] = {};
+    GetShortPathNameA((target_ + "\\a.txt").c_str(), shortTarget, MAX_PATH);
+    GetShortPathNameA((target_ + "\\Xa.txt").c_str(), shortSide, MAX_PATH);
+    EXPECT_EQ(IniReadString(wininit, "Rename", shortTarget, ""), shortSide);
+    DeleteFileA(wininit.c_str());
+}
+
+TEST_F(RunTest, ShortcutsAreMadeWhereAskedAndRecorded) {
+    Package("Korvan.exe", "program");
+    TSDialogForm& wizard =
+        Install("SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\nSET_SUB_DIR(<Application Folder>)\r\n"
+                "SET_COPY_FILES(Korvan.exe)\r\nSET_PROG_EXE_NAME(<Application Folder>Korvan.exe)\r\n"
+                "SET_START_PROGRAM_DORI_FOLDER(Korvan Run Test\\Suite)\r\n"
+                "SET_START_PROGRAM_DORI_NAME(Korvan)\r\n"
+                "SET_START_PROGRAM_DORI_ITEM(Home Page,www.korvan.com,\\Korvan Web)\r\n"
+                "SET_DESKTOP_DORI_NAME(^Korvan Run Test)\r\n");
+    const std::string programs = ShellFolderPath(kDoriPrograms, false);
+    const std::string desktop = ShellFolderPath(kDoriDesktop, false);
+    ASSERT_FALSE(programs.empty());
+    links_ = {programs + "\\Korvan Run Test\\Suite\\Korvan.lnk", programs + "\\Korvan Web\\Home Page.url",
+              desktop + "\\Korvan Run Test.lnk"};
+    for (const std::string& link : links_) EXPECT_TRUE(FileExists(link)) << link;
+    const std::vector<std::string> lines = Script();
+    EXPECT_TRUE(Contains(lines, "FORCE_REMOVE_FOLDER(" + programs + "\\Korvan Run Test\\Suite);"));
+    EXPECT_TRUE(Contains(lines, "REMOVE_FOLDER(" + programs + "\\Korvan Run Test);"));
+    // An Internet shortcut is recorded by its file, also in a sub-folder.
+    EXPECT_TRUE(Contains(lines, "REMOVE_FILE(" + programs + "\\Korvan Web\\Home Page.url);"));
+    EXPECT_TRUE(Contains(lines, "REMOVE_FILE(" + desktop + "\\Korvan Run Test.lnk);"));
+    EXPECT_TRUE(Contains(Log(), "Create Desktop Dori:"));
+    EXPECT_EQ(wizard.Caption(), "Setup Complete");
+    RemoveDirectoryA((programs + "\\Korvan Run Test\\Suite").c_str());
+    RemoveDirectoryA((programs + "\\Korvan Run Test").c_str());
+    RemoveDirectoryA((programs + "\\Korvan Web").c_str());
+}
+
+TEST_F(RunTest, ConfirmedCancelStopsBeforeTheNextFileAndSkipsTheOperations) {
+    Package("a.txt", "a");
+    Package("b.txt", "b");
+    script_.LoadText("");
+    // The Exit answer arrives while the run processes messages before its first file.
+    interaction_.QueueModalResult(ui::mrOk);
+    TSDialogForm& wizard = [&]() -> TSDialogForm& {
+        script_.LoadText("SET_PROG_NAME(Korvan Run Test)\r\nSET_TARGET_DIR(" + target_ +
+                         ")\r\nSET_CREATE_UNINSTALL\r\nSET_CREATE_SETUP_LOG\r\nSET_USE_COPY\r\n"
+                         "SET_DIALOGS(CopyFilesDlg,CompleteDlg)\r\n"
+                         "SET_PERFORM_REGISTRY_OP(HKEY_CURRENT_USER\\Software\\KorvanRunTest,v,1,"
+                         "Create,Remove,String)\r\n"
+                         "SET_GROUP_DATA(Program|1|1|1|2|x|1)\r\nSET_SUB_DIR(<Application Folder>)\r\n"
+                         "SET_COPY_FILES(a.txt|b.txt)\r\n");
+        wizard_ = std::make_unique<TSDialogForm>();
+        EXPECT_TRUE(wizard_->CreateWizard());
+        wizard_->SetScript(script_);
+        wizard_->SetSourceDir(package_);
+        wizard_->PrepareWizard();
+        wizard_->FormShow();
+        return *wizard_;
+    }();
+    wizard.SetVisible(true);
+    // A close asked for while the first file is shown: the run notices before the second.
+    PostMessageA(wizard.Handle(), WM_CLOSE, 0, 0);
+    wizard.CopyFilesTimerTimer();
+    EXPECT_TRUE(StopCopy);
+    EXPECT_FALSE(FileExists(target_ + "\\b.txt"));
+    EXPECT_FALSE(RegKeyExists("HKEY_CURRENT_USER\\Software\\KorvanRunTest"));
+    EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
+    EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Setup and UnInstall together under Wine: a package is installed silently by the real
+# Setup.exe, then the installed UnInstall.exe is started the way Windows starts it (the
+# "UnInstallString" of the registered entry), confirmed, and left to remove itself. Snapshots of
+# the prefix's files and registry taken before the install and after the uninstall must be
+# equal but for what the package keeps on purpose (a permanent file and the folder that holds
+# it, a DONT_REMOVE_DIR folder, an INI file whose key was removed) and two registry keys that
+# the install created as parents of what it recorded and that stay behind empty: the
+# company's key under Software (which other products of the company share) and ARPCache.
+#
+#   roundtrip_e2e.sh ARCH BUILD_DIR SETUP_EXE UNINSTALL_EXE UIDRIVER_EXE [--story]
+# Exit 77 (skipped) when this machine cannot run the tree's programs.
+set -uo pipefail
+
+arch=$1
+build_dir=$2
+setup=$3
+uninstall=$4
+driver=$5
+story=${6:-}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+prefix_args=(--arch="$arch" --build-dir="$build_dir")
+
+product="Korvan Round Trip"
+entry="HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
+drive_c="$build_dir/wineprefix/drive_c"
+package="$drive_c/Korvan Round Trip Package"
+target_win='C:\Program Files\Korvan Round Trip'
+target="$drive_c/Program Files/Korvan Round Trip"
+snapshots=$(mktemp -d)
+failures=0
+
+wine_run() { "$root/tools/wine-run" "${prefix_args[@]}" "$@"; }
+drive() { wine_run "$driver" "$@" | tr -d '\r'; }
+say() { [[ $story == --story ]] && echo "$@"; return 0; }
+pass() { echo "ok: $1"; }
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+write_crlf() { sed 's/$/\r/' >"$1"; }
+
+wine_run cmd.exe /c exit 0 >/dev/null 2>&1
+if [[ $? -eq 125 ]]; then
+  echo "this machine cannot run the $arch tree's programs: skipped"
+  exit 77
+fi
+cleanup() {
+  rm -rf "$package" "$target" "$snapshots" "$drive_c/windows/KorvanRT.ini" \
+    "$drive_c/korvan-uninstall.bat"
+  wine_run reg delete "$entry" /f >/dev/null 2>&1
+}
+trap cleanup EXIT
+
+# The prefix as a sorted list: every file and folder under drive_c (less Wine's own temporary
+# and cache folders), and every registry key and value of the machine and the user. The
+# wineserver is stopped first so that the registry files are written out.
+snapshot() {
+  local out=$1
+  wine_run --shutdown
+  {
+    # The package is the installation medium, not part of the system.
+    (cd "$drive_c" && find . -path './Korvan Round Trip Package' -prune -o -path ./windows/temp -prune -o -path './users/*/Temp' -prune \
+       -o -path './users/*/AppData/Local/Temp' -prune -o -print) | sed 's/^/file: /'
+    for hive in system.reg user.reg; do
+      # Key lines lose their time stamps; the time stamp lines themselves go.
+      sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$build_dir/wineprefix/$hive" |
+        awk -v hive="$hive" '/^\[/ { key = $0; print hive ": " key; next }
+                             /^"/ || /^@/ { print hive ": " key " " $0 }'
+    done
+  } | grep -v -e 'MountedDevices' -e 'Session Manager\\\\Environment' -e 'DynData' \
+        -e 'Perflib' -e 'DriverDateData' -e 'Explorer\\\\UserAssist' -e 'ShellNoRoam' -e 'Wine\\\\Fonts' \
+        -e 'Windows NT\\\\CurrentVersion\\\\Fonts' | sort >"$out"
+}
+
+mkdir -p "$package"
+cp "$setup" "$package/Setup.exe"
+cp "$uninstall" "$package/UnInstall.exe"
+printf 'Korvan program\r\n' >"$package/Korvan.exe"
+printf 'settings\r\n' >"$package/Korvan.ini"
+printf 'kept on purpose\r\n' >"$package/user.dat"
+mkdir -p "$package/pages"
+printf '<html>index</html>\r\n' >"$package/pages/index.htm"
+printf '<html>about</html>\r\n' >"$package/pages/about.htm"
+write_crlf "$package/Setup.txt" <<EOF
+SET_PROG_NAME($product)
+SET_PROG_VERSION(1.0)
+SET_COMPANY_NAME(Korvan)
+SET_TARGET_DIR(<ProgramFilesDir>\\Korvan Round Trip)
+SET_DIALOGS(CopyFilesDlg,CompleteDlg)
+SET_SILENT_SETUP
+SET_CREATE_UNINSTALL
+SET_CREATE_SETUP_LOG
+SET_REGISTER_AS_APPLICATION
+SET_PROG_EXE_NAME(<Application Folder>Korvan.exe)
+SET_START_PROGRAM_DORI_FOLDER(Korvan Round Trip)
+SET_START_PROGRAM_DORI_NAME(Korvan)
+SET_START_MENU_DORI_NAME(^Korvan Round Trip)
+SET_PERFORM_REGISTRY_OP(HKEY_CURRENT_USER\\Software\\Korvan Round Trip,Port,COM1,Create,Remove,String)
+SET_PERFORM_INIFILE_OP(<WinDir>KorvanRT.ini,Module,Baud,9600,Create,Remove)
+SET_GROUP_DATA(Program|10|1|1|2|The program|1)
+SET_SUB_DIR(<Application Folder>)
+SET_COPY_FILES(Korvan.exe|Korvan.ini)
+SET_SUB_DIR(*<Application Folder>Pages)
+SET_COPY_FILES(pages\\index.htm|pages\\about.htm)
+SET_SUB_DIR(#<Application Folder>Data)
+SET_COPY_FILES(16*user.dat)
+EOF
+
+snapshot "$snapshots/before"
+
+echo "== install silently"
+wine_run "$package/Setup.exe" </dev/null
+code=$?
+[[ $code == 0 ]] && pass "Setup ended with exit code 0" || fail "Setup ended with exit code $code"
+for file in Korvan.exe Korvan.ini Pages/pages/index.htm Pages/pages/about.htm Data/user.dat \
+            UnInstall.exe UnInstall.txt Setup.log; do
+  [[ -e $target/$file ]] && pass "installed: $file" || fail "not installed: $file"
+done
+say "$(sed 's/^/    UnInstall.txt: /' "$target/UnInstall.txt" | tr -d '\r')"
+
+command=$(wine_run reg query "$entry" /v UnInstallString 2>/dev/null | tr -d '\r' |
+          sed -n 's/.*UnInstallString *REG_SZ *//p')
+[[ $command == "\"$target_win\\UnInstall.exe\"" ]] && pass "UnInstallString: $command" ||
+  fail "UnInstallString: got '$command'"
+
+echo "== uninstall through the registered command"
+# Windows hands the registered command line to the system as it is. Wine would escape its
+# quotes on the way from this shell, so the line goes into a batch file, which the command
+# processor reads like a typed command line.
+printf '%s\r\n' "$command" >"$drive_c/korvan-uninstall.bat"
+wine_run cmd.exe /c 'C:\korvan-uninstall.bat' </dev/null >/dev/null 2>&1 &
+uninstaller_pid=$!
+if drive wait-box Confirm 30 >/dev/null; then
+  drive answer-box Confirm Yes >/dev/null
+  window="UnInstall - $product"
+  drive wait-window "$window" 30 >/dev/null || fail "no uninstaller window"
+  for _ in $(seq 60); do
+    [[ $(drive get-state "$window" CompletedLabel 2>/dev/null) == *" visible" ]] && break
+    if drive wait-box Error 0 >/dev/null 2>&1; then
+      fail "the uninstaller reported failures: $(drive box-text Error | tr -s ' \r\n' ' ')"
+      drive answer-box Error OK >/dev/null
+    fi
+    sleep 0.5
+  done
+  drive click "$window" CloseButton >/dev/null
+else
+  fail "no confirmation from the uninstaller"
+fi
+wait "$uninstaller_pid" 2>/dev/null
+rm -f "$drive_c/korvan-uninstall.bat"
+for _ in $(seq 60); do
+  [[ -e $target/UnInstall.exe ]] || break
+  sleep 0.5
+done
+
+snapshot "$snapshots/after"
+difference=$(diff "$snapshots/before" "$snapshots/after" | grep '^[<>]')
+kept=$(printf '%s\n' "$difference" | grep -v -e '^$' \
+  -e "^> file: ./Program Files/Korvan Round Trip$" \
+  -e "^> file: ./Program Files/Korvan Round Trip/Data$" \
+  -e "^> file: ./Program Files/Korvan Round Trip/Data/user.dat$" \
+  -e "^> file: ./windows/KorvanRT.ini$" \
+  -e '^> system.reg: \[Software\\\\Korvan\]$' \
+  -e '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Management\\\\ARPCache\]$')
+echo "== what the round trip left behind"
+printf '%s\n' "$difference" | sed 's/^/    /'
+if [[ -z $kept ]]; then
+  pass "nothing left but the permanent file and the folders that hold it"
+else
+  fail "left behind: $(printf '%s\n' "$kept" | head -20)"
+fi
+
+if [[ $failures -gt 0 ]]; then
+  echo "round trip: $failures failed"
+  exit 1
+fi
+echo "round trip: all passed"
