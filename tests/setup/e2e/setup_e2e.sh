@@ -2,8 +2,9 @@
 # The real Setup.exe under Wine, driven from outside by uidriver, on packages laid out inside
 # the Wine prefix (Setup.exe beside its Setup.txt and files):
 #   walk:      every page of a package: the licence refused then accepted, an empty user name
-#              refused, Typical skipping the components page both ways, Custom showing it,
-#              then Finish; exit code 0 and the pages in Setup.log;
+#              refused, Typical skipping the components page both ways, Custom showing it with
+#              one group left out, the copy, then Finish; exit code 0, only the chosen group's
+#              files installed, and the pages in Setup.log;
 #   cancel:    Cancel answered with Resume (nothing changes), then with Exit (exit code 2);
 #   no pages:  an empty SET_DIALOGS shows no page; the first Next finishes (exit code 0);
 #   refusals:  no Setup.txt, and a system the script does not allow: one error box each,
@@ -103,7 +104,7 @@ lay_package <<EOF
 SET_PROG_NAME($product)
 SET_COMPANY_URL(https://www.korvan.com)
 SET_TARGET_DIR($base_win\\Target)
-SET_DIALOGS(WelcomeDlg,LicenseDlg,ReadmeDlg,UserInformationDlg,DestinationDlg,SetupTypeDlg,CustomDlg,ShortcutsDlg,ConfirmSetupDlg,CompleteDlg)
+SET_DIALOGS(WelcomeDlg,LicenseDlg,ReadmeDlg,UserInformationDlg,DestinationDlg,SetupTypeDlg,CustomDlg,ShortcutsDlg,ConfirmSetupDlg,CopyFilesDlg,CompleteDlg)
 SET_LICENSE_FILE_NAME(License.txt)
 SET_README_FILE_NAME(ReadMe.txt)
 SET_REQUEST_USER_NAME
@@ -111,9 +112,15 @@ SET_REQUEST_COMPANY_NAME
 SET_START_PROGRAM_DORI_FOLDER(Korvan)
 SET_DESKTOP_DORI_NAME(Korvan Config)
 SET_CREATE_SETUP_LOG
-SET_GROUP_DATA(Program|2048|1|1|3|The configuration tool|1)
-SET_GROUP_DATA(Samples|512|0|0|4|Sample pages|0)
+SET_GROUP_DATA(Program|2048|1|1|1|The configuration tool|1)
+SET_SUB_DIR(<Application Folder>)
+SET_COPY_FILES(Korvan.exe)
+SET_GROUP_DATA(Samples|512|0|0|1|Sample pages|0)
+SET_SUB_DIR(<Application Folder>Pages)
+SET_COPY_FILES(index.htm)
 EOF
+printf 'program\r\n' >"$package/Korvan.exe"
+printf '<html></html>\r\n' >"$package/index.htm"
 mkdir -p "$target"
 start_setup
 drive wait-window "$wizard" 30 >/dev/null || fail "the wizard did not appear"
@@ -158,12 +165,14 @@ expect_page "Confirm Setup Settings"
 say "$(drive get-text "$wizard" Memo1 | sed 's/^/    /')"
 next
 expect_page "Setup Complete"
+[[ -e $target/Korvan.exe ]] && pass "the chosen group is installed" || fail "Korvan.exe is not installed"
+[[ -e $target/Pages/index.htm ]] && fail "the group left out was installed" || pass "the group left out is not installed"
 expect "Cancel on the last page" "$(state CancelButton)" "enabled hidden"
 expect "Finish" "$(drive get-text "$wizard" NextButton)" "&Finish"
 next
 expect_exit_code "exit code after Finish" "0"
 log=$(tr -d '\r' <"$target/Setup.log" 2>/dev/null | grep '^Show Screen: ' | tr '\n' '|')
-expect "pages in Setup.log" "$log" "Show Screen: Welcome|Show Screen: License Agreement|Show Screen: Readme|Show Screen: User Information|Show Screen: Choose Destination Location|Show Screen: Setup Type|Show Screen: Set Program Shortcuts|Show Screen: Setup Type|Show Screen: Select Components|Show Screen: Set Program Shortcuts|Show Screen: Confirm Setup Settings|Show Screen: Setup Complete|"
+expect "pages in Setup.log" "$log" "Show Screen: Welcome|Show Screen: License Agreement|Show Screen: Readme|Show Screen: User Information|Show Screen: Choose Destination Location|Show Screen: Setup Type|Show Screen: Set Program Shortcuts|Show Screen: Setup Type|Show Screen: Select Components|Show Screen: Set Program Shortcuts|Show Screen: Confirm Setup Settings|Show Screen: Copying Files|Show Screen: Setup Complete|"
 
 # --- cancel -----------------------------------------------------------------------------------
 echo "== cancel: Resume, then Exit"
