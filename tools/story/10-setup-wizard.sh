@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Setup's wizard: the real Setup.exe walked through every page of a package by the UI driver
 # (licence refused then accepted, an empty name refused, Typical and Custom, Cancel answered
-# with Resume and with Exit, an empty page list, the start-up refusals), then a picture of
-# every page of a demo package.
+# with Resume and with Exit, an empty page list, the start-up refusals); a silent install
+# removed again through the uninstall command it registered, with the prefix compared before
+# and after; then a picture of every page of a demo package.
 #   KORVAN_SHOTS=DIR  where the pictures go (default build/$KORVAN_RUN_TREE/screenshots)
 set -euo pipefail
 root=${KORVAN_ROOT:?}
@@ -14,6 +15,10 @@ setup="$build/setup/Setup.exe"
 echo "== Setup's wizard, page by page, driven from outside"
 bash "$root/tests/setup/e2e/setup_e2e.sh" "$tree" "$build" "$setup" \
   "$build/tools/uidriver/uidriver.exe" --story
+
+echo "== a package installed silently, then removed through its registered uninstall command"
+bash "$root/tests/setup/e2e/roundtrip_e2e.sh" "$tree" "$build" "$setup" \
+  "$build/uninstall/UnInstall.exe" "$build/tools/uidriver/uidriver.exe" --story
 
 echo "== pictures of every page"
 demo="$build/wineprefix/drive_c/Korvan Demo Package"
@@ -62,4 +67,4 @@ for page in "${pages[@]}"; do
 done
 "$root/tools/screenshot" "${args[@]}" "$shots/setup-complete.png" 'C:\Korvan Demo Package\Setup.exe'
 rm -rf "$demo"
-echo "setup wizard: done: every page shown with its texts, refusals and cancels ended with their exit codes"
+echo "setup: done: every page shown with its texts, refusals and cancels ended with their exit codes, a silent install removed without a trace but what it keeps"
