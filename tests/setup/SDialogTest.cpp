@@ -384,6 +384,32 @@ TEST_F(WizardTest, BrowseStartsAtTheNearestExistingFolder) {
     EXPECT_EQ(wizard.TargetDirEdit.Text(), "C:\\Chosen");
 }
 
+TEST_F(WizardTest, RightToLeftLanguageTurnsTheTextsAndMovesTheControls) {
+    WriteFileBytes(scratch_ / "Hebrew.lng",
+                   "[General]\r\nLangID=13\r\nCharset=177\r\n[UserInfo]\r\ns11=Shem:\r\n");
+    // Hebrew letters of code page 1255 outnumber the Latin ones: the licence reads right to left.
+    WriteFileBytes(scratch_ / "License.txt", "\xE0\xE1\xE2\xE3 \xE4\xE5 ok\r\n");
+    TScript language;
+    language.LoadText("SET_LANG_FLAG(2)\r\nSET_LANG_NAMES(|Hebrew|)\r\n");
+    LoadLanguageFrom(language, scratch_.Path());
+    struct Restore {
+        ~Restore() { LoadLanguageFrom(TScript(), "C:\\"); }
+    } restore;
+    ASSERT_EQ(LangCharset(), 177);
+    TSDialogForm& wizard = Open("SET_DIALOGS(UserInformationDlg,DestinationDlg)\r\n"
+                                "SET_REQUEST_USER_NAME\r\nSET_LICENSE_FILE_NAME(License.txt)\r\n");
+    EXPECT_TRUE(wizard.RichEdit9.RightToLeft());
+    EXPECT_TRUE(wizard.RichEdit11.RightToLeft());
+    EXPECT_EQ(wizard.Label11.Caption(), "Shem:");
+    EXPECT_NE(GetWindowLongPtrA(wizard.Label11.Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING, 0);
+    EXPECT_EQ(GetWindowLongPtrA(wizard.NextButton.Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING, 0);
+    EXPECT_EQ(wizard.Label11.Left(), 8 + wizard.RichEdit9.Width() - wizard.Label11.Width());
+    // The figures change sides: the texts on the right, the numbers on the left. The language
+    // file has no text for them, so the page's own default shows.
+    EXPECT_EQ(wizard.Label24.Caption(), "Space required in drive:");
+    EXPECT_EQ(wizard.Label22.Caption(), "0.000 MB");
+}
+
 TEST_F(WizardTest, AvailableSpaceOfAnUnknownDriveReadsZero) {
     TSDialogForm& wizard = Open("SET_DIALOGS(DestinationDlg)\r\n");
     wizard.TargetDirEdit.SetText("\\\\server\\share\\App");
