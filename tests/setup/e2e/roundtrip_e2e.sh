@@ -19,7 +19,7 @@ uninstall=$4
 driver=$5
 story=${6:-}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
-prefix_args=(--arch="$arch" --build-dir="$build_dir")
+source "$root/tests/support/e2e.sh"
 
 product="Korvan Round Trip"
 entry="HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
@@ -28,20 +28,9 @@ package="$drive_c/Korvan Round Trip Package"
 target_win='C:\Program Files\Korvan Round Trip'
 target="$drive_c/Program Files/Korvan Round Trip"
 snapshots=$(mktemp -d)
-failures=0
 
-wine_run() { "$root/tools/wine-run" "${prefix_args[@]}" "$@"; }
-drive() { wine_run "$driver" "$@" | tr -d '\r'; }
-say() { [[ $story == --story ]] && echo "$@"; return 0; }
-pass() { echo "ok: $1"; }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-write_crlf() { sed 's/$/\r/' >"$1"; }
 
-wine_run cmd.exe /c exit 0 >/dev/null 2>&1
-if [[ $? -eq 125 ]]; then
-  echo "this machine cannot run the $arch tree's programs: skipped"
-  exit 77
-fi
+skip_unless_runnable
 cleanup() {
   rm -rf "$package" "$target" "$snapshots" "$drive_c/windows/KorvanRT.ini" \
     "$drive_c/korvan-uninstall.bat"
@@ -168,8 +157,4 @@ else
   fail "left behind: $(printf '%s\n' "$kept" | head -20)"
 fi
 
-if [[ $failures -gt 0 ]]; then
-  echo "round trip: $failures failed"
-  exit 1
-fi
-echo "round trip: all passed"
+finish_checks "round trip"

@@ -21,7 +21,7 @@ program=$3
 driver=$4
 story=${5:-}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
-prefix_args=(--arch="$arch" --build-dir="$build_dir")
+source "$root/tests/support/e2e.sh"
 
 wizard=SDialogForm
 exit_dialog=ExitSetupForm
@@ -33,24 +33,9 @@ package="$base/Package"
 target="$base/Target"
 
 setup_pid=""
-failures=0
 
-wine_run() { "$root/tools/wine-run" "${prefix_args[@]}" "$@"; }
-drive() { wine_run "$driver" "$@" | tr -d '\r'; }
-say() { [[ $story == --story ]] && echo "$@"; return 0; }
-pass() { echo "ok: $1"; }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-expect() {
-  local what=$1 got=$2 wanted=$3
-  if [[ $got == "$wanted" ]]; then pass "$what: $got"; else fail "$what: got '$got', expected '$wanted'"; fi
-}
-write_crlf() { sed 's/$/\r/' >"$1"; }
 
-wine_run cmd.exe /c exit 0 >/dev/null 2>&1
-if [[ $? -eq 125 ]]; then
-  echo "this machine cannot run the $arch tree's programs: skipped"
-  exit 77
-fi
+skip_unless_runnable
 
 cleanup() {
   [[ -n $setup_pid ]] && { pkill -P "$setup_pid" 2>/dev/null; kill "$setup_pid" 2>/dev/null; }
@@ -232,8 +217,4 @@ esac
 drive answer-box Error OK
 expect_exit_code "exit code on a system not allowed" "1"
 
-if [[ $failures -gt 0 ]]; then
-  echo "setup end to end: $failures failed"
-  exit 1
-fi
-echo "setup end to end: all passed"
+finish_checks "setup end to end"
