@@ -81,6 +81,9 @@ void TSDialogForm::RunInstallation() {
     AddUninstallLine("AuxiliaryDir=" + AuxiliaryDir(false));
     bool ok = CopyGroups();
     if (StopCopy || InstallStopped()) ok = false;
+    // A copy that failed on its own (not stopped by the user) is a failed setup, also when the
+    // user then leaves the copy page with Cancel.
+    if (!ok && !StopCopy && Outcome == SetupOutcome::Cancelled) Outcome = SetupOutcome::Failed;
     WaitProcessing(100);
     AddLogLine("");
     if (ok) {
