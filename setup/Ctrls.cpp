@@ -19,7 +19,8 @@ void SetRichText(ui::RichEdit& box, const std::string& text, int charset) {
 bool LoadTextFile(ui::RichEdit& box, const std::string& path, int charset) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     if (file.bad()) return false;
     if (IsRightToLeftCharset(charset)) box.SetRightToLeft(ReadsRightToLeft(text));
     if (LoadsAsPlainText(path)) {

@@ -38,9 +38,9 @@ bool TExitSetupForm::CreateExitDialog(HWND owner) {
     Resume.OnClick = [this] { ResumeClick(); };
     Exit.OnClick = [this] { ExitClick(); };
     if (IsRightToLeftCharset(LangCharset())) {
-        for (ui::Window* control : {static_cast<ui::Window*>(&Memo1),
-                                    static_cast<ui::Window*>(&Resume),
-                                    static_cast<ui::Window*>(&Exit)}) {
+        for (ui::Window* control :
+             {static_cast<ui::Window*>(&Memo1), static_cast<ui::Window*>(&Resume),
+              static_cast<ui::Window*>(&Exit)}) {
             SetRightToLeftReading(*control);
         }
     }

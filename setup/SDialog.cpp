@@ -230,7 +230,8 @@ void TSDialogForm::LayMaskingPanels() {
     const int b = Bevel1.Top();
     const int h = kTabHeight;
     TopStripPanel.Create(*this, At("TopStripPanel", l - 4, t - 4, w + 8, 8), ui::PanelBevel::None);
-    LeftStripPanel.Create(*this, At("LeftStripPanel", l - 4, t - 4, 8, b - t), ui::PanelBevel::None);
+    LeftStripPanel.Create(*this, At("LeftStripPanel", l - 4, t - 4, 8, b - t),
+                          ui::PanelBevel::None);
     RightStripPanel.Create(*this, At("RightStripPanel", l + w - 4, t - 4, 8, b - t),
                            ui::PanelBevel::None);
     StatusPanel.Create(*this, At("StatusPanel", l - 4, b - 2 * h - 4, w + 8, 2 * h + 4),
@@ -253,9 +254,9 @@ void TSDialogForm::FormCreate() {
     NextButton.SetFontStyle(true, false);
     if (ThemesActive()) {
         const std::vector<ui::Window*> boxes = {
-            &YesRadioButton,    &NoRadioButton,   &TypicalRadioButton,    &CompactRadioButton,
-            &CustomRadioButton, &StartMenuCheckBox, &DesktopCheckBox,     &SendToCheckBox,
-            &StartUpCheckBox,   &DisplayReadmeCheckBox, &LaunchCheckBox,  &RadioButton1,
+            &YesRadioButton,    &NoRadioButton,         &TypicalRadioButton, &CompactRadioButton,
+            &CustomRadioButton, &StartMenuCheckBox,     &DesktopCheckBox,    &SendToCheckBox,
+            &StartUpCheckBox,   &DisplayReadmeCheckBox, &LaunchCheckBox,     &RadioButton1,
             &RadioButton2};
         for (ui::Window* box : boxes) AddHoverUnderline(*box);
     }
@@ -271,8 +272,9 @@ void TSDialogForm::FormShow() {
     CompanyUrlLabel.SetCaption(url);
     CompanyUrlLabel.SetBounds(10, BackButton.Top() + 3, CompanyUrlLabel.Width(),
                               CompanyUrlLabel.Height());
-    Panel1.SetBevel(Script->Flag(ScriptCommand::SET_DIALOG_BITMAP_3D_FRAME) ? ui::PanelBevel::Lowered
-                                                              : ui::PanelBevel::None);
+    Panel1.SetBevel(Script->Flag(ScriptCommand::SET_DIALOG_BITMAP_3D_FRAME)
+                        ? ui::PanelBevel::Lowered
+                        : ui::PanelBevel::None);
     const std::string bitmap = Script->Text(ScriptCommand::SET_DIALOG_BITMAP_FILE_NAME);
     if (!bitmap.empty()) Image1.LoadFromFile(SourceFile(bitmap));
     Script->SetPageIndex(0);

@@ -25,11 +25,13 @@ void TSDialogForm::PrepareWizard() {
     WriteLogHeader();
     FillTexts();
     LoadLicenseAndReadme();
-    TargetDirEdit.SetText(presetDirs_.target.empty() ? ExpandPathMacros(Script->Text(ScriptCommand::SET_TARGET_DIR))
-                                                     : presetDirs_.target);
+    TargetDirEdit.SetText(presetDirs_.target.empty()
+                              ? ExpandPathMacros(Script->Text(ScriptCommand::SET_TARGET_DIR))
+                              : presetDirs_.target);
     ProgramShortCutEdit.SetText(Script->Text(ScriptCommand::SET_START_PROGRAM_DORI_FOLDER));
-    const ScriptCommand linkSettings[4] = {ScriptCommand::SET_START_MENU_DORI_NAME, ScriptCommand::SET_DESKTOP_DORI_NAME,
-                                           ScriptCommand::SET_SENDTO_DORI_NAME, ScriptCommand::SET_STARTUP_DORI_NAME};
+    const ScriptCommand linkSettings[4] = {
+        ScriptCommand::SET_START_MENU_DORI_NAME, ScriptCommand::SET_DESKTOP_DORI_NAME,
+        ScriptCommand::SET_SENDTO_DORI_NAME, ScriptCommand::SET_STARTUP_DORI_NAME};
     ui::CheckBox* boxes[4] = {&StartMenuCheckBox, &DesktopCheckBox, &SendToCheckBox,
                               &StartUpCheckBox};
     for (int i = 0; i < 4; ++i) {
@@ -157,8 +159,8 @@ void TSDialogForm::RestoreDefaultPicture() {
 }
 
 void TSDialogForm::UpdateButtons() {
-    const TButtonStates states = WizardButtonStates(Script->CurrentPage(), Script->PageIndex(),
-                                                    YesRadioButton.Checked());
+    const TButtonStates states =
+        WizardButtonStates(Script->CurrentPage(), Script->PageIndex(), YesRadioButton.Checked());
     BackButton.SetEnabled(states.backEnabled);
     NextButton.SetEnabled(states.nextEnabled);
     BackButton.SetCaption(Lang("Buttons", "Back", "< &Back"));
@@ -206,14 +208,17 @@ void TSDialogForm::FinishSetup() {
         CloseSetup();
         return;
     }
-    if (!Script->Text(ScriptCommand::SET_README_FILE_NAME_2).empty() && DisplayReadmeCheckBox.Checked()) {
+    if (!Script->Text(ScriptCommand::SET_README_FILE_NAME_2).empty() &&
+        DisplayReadmeCheckBox.Checked()) {
         ShowReadme();
     }
     if (RestartNeeded && RadioButton1.Checked()) {
         RebootWindows();
     } else if (LaunchCheckBox.Checked()) {
-        AfterSetup.launchProgram = ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME));
-        AfterSetup.launchWorkDir = ExpandFolderMacros(Script->Text(ScriptCommand::SET_START_PROGRAM_DORI_WORKDIR));
+        AfterSetup.launchProgram =
+            ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME));
+        AfterSetup.launchWorkDir =
+            ExpandFolderMacros(Script->Text(ScriptCommand::SET_START_PROGRAM_DORI_WORKDIR));
     }
     Outcome = SetupOutcome::Completed;
     CloseSetup();
@@ -222,7 +227,8 @@ void TSDialogForm::FinishSetup() {
 void TSDialogForm::ShowReadme() {
     TReadmeForm viewer;
     if (!viewer.CreateViewer(Handle(), Lang("Readme", "Caption", "Readme"))) return;
-    LoadTextFile(viewer.RichEdit1, SourceFile(Script->Text(ScriptCommand::SET_README_FILE_NAME_2)), charset_);
+    LoadTextFile(viewer.RichEdit1, SourceFile(Script->Text(ScriptCommand::SET_README_FILE_NAME_2)),
+                 charset_);
     viewer.RichEdit1.SetBackground(GetSysColor(COLOR_WINDOW));
     ui::Interaction().ShowModal("Readme", [&viewer] { return viewer.ShowModal(); });
 }
@@ -246,7 +252,8 @@ bool TSDialogForm::ConfirmExit() {
     TExitSetupForm dialog;
     if (!dialog.CreateExitDialog(Handle())) return false;
     ExitDialogOpen = true;
-    const int result = ui::Interaction().ShowModal("ExitSetup", [&dialog] { return dialog.ShowModal(); });
+    const int result =
+        ui::Interaction().ShowModal("ExitSetup", [&dialog] { return dialog.ShowModal(); });
     ExitDialogOpen = false;
     ExitConfirmed = result == ui::mrOk;
     return ExitConfirmed;
@@ -263,6 +270,4 @@ void TSDialogForm::CloseSetup() {
     Close();
 }
 
-void TSDialogForm::FormClose() {
-    WizardClosed = true;
-}
+void TSDialogForm::FormClose() { WizardClosed = true; }

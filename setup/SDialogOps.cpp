@@ -30,7 +30,8 @@ void TSDialogForm::RegisterAndInfo() {
         RecordRegKey(RegisterApplication(Script->Text(ScriptCommand::SET_COMPANY_NAME),
                                          Script->Text(ScriptCommand::SET_PROG_NAME),
                                          Script->Text(ScriptCommand::SET_PROG_VERSION)));
-        RecordRegKey(RegisterAppPath(ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME))));
+        RecordRegKey(
+            RegisterAppPath(ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME))));
     }
     if (!Script->Text(ScriptCommand::SET_ORIGINAL_INFO_FILE_NAME).empty()) {
         WriteOriginalInfo("Directories", "TargetDir", TargetDir(false));
@@ -84,10 +85,9 @@ void TSDialogForm::InstallOperations() {
         // Only COM servers register themselves; the call refuses anything else.
         RegisterServer(file, true);
     }
-    RecordRegKey(WriteUserInfo(Script->Text(ScriptCommand::SET_COMPANY_NAME),
-                               Script->Text(ScriptCommand::SET_PROG_NAME),
-                               Script->Text(ScriptCommand::SET_PROG_VERSION), NameEdit.Text(),
-                               CompanyEdit.Text()));
+    RecordRegKey(WriteUserInfo(
+        Script->Text(ScriptCommand::SET_COMPANY_NAME), Script->Text(ScriptCommand::SET_PROG_NAME),
+        Script->Text(ScriptCommand::SET_PROG_VERSION), NameEdit.Text(), CompanyEdit.Text()));
     const std::string target = TargetDir(false);
     for (const std::string& line : Script->UninstallLines()) {
         std::string expanded = line;
@@ -157,7 +157,8 @@ void TSDialogForm::RunOpenWith() {
 // --- shortcuts -------------------------------------------------------------------------------
 
 void TSDialogForm::CreateShortcuts() {
-    const bool allUsers = Script->Flag(ScriptCommand::SET_ALL_USERS) && !IsWin9x() && IsAdministrator();
+    const bool allUsers =
+        Script->Flag(ScriptCommand::SET_ALL_USERS) && !IsWin9x() && IsAdministrator();
     AddLogLine("Create Start/Program Dori(s):");
     const FolderMacroExpander expand = [this](const std::string& text) {
         return ExpandFolderMacros(text);
@@ -174,7 +175,8 @@ void TSDialogForm::CreateShortcuts() {
         if (result.find("Check for New Update.lnk") != std::string::npos) {
             WriteOriginalInfo("UnInstall", "CheckforNewUpdateDori", result);
         }
-        for (const std::string& record : ShortcutRecords(result, link.folder)) AddUninstallLine(record);
+        for (const std::string& record : ShortcutRecords(result, link.folder))
+            AddUninstallLine(record);
     }
     CreateOptionalShortcuts(allUsers);
     CreateAutoUpdateLink(allUsers);
@@ -204,7 +206,7 @@ void TSDialogForm::CreateOptionalShortcuts(bool allUsers) {
         const ui::CheckBox* box;
         const char* logLine;
         int kind;
-        bool reportsResult;   // SendTo and StartUp say whether their folder was found
+        bool reportsResult;  // SendTo and StartUp say whether their folder was found
     };
     const Optional optionals[4] = {
         {&StartMenuCheckBox, "Create Start Menu Dori:", kDoriStartMenu, false},
@@ -223,7 +225,8 @@ void TSDialogForm::CreateOptionalShortcuts(bool allUsers) {
         const std::string result = CreateLink(optional.kind, "", allUsers, link);
         // No folder for the kind: nothing was made, so nothing is to be removed.
         if (!result.empty()) AddUninstallLine(RecordLine(RecordKind::RemoveFile, result));
-        if (optional.reportsResult) AddLogLine(result.empty() ? "\\\\x ... FAILED" : "\\\\x ... OK");
+        if (optional.reportsResult)
+            AddLogLine(result.empty() ? "\\\\x ... FAILED" : "\\\\x ... OK");
     }
 }
 

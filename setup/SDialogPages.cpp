@@ -21,9 +21,8 @@
 namespace {
 
 LangLookup LanguageLookup() {
-    return [](const std::string& section, const std::string& key) {
-        return LangText(section, key);
-    };
+    return
+        [](const std::string& section, const std::string& key) { return LangText(section, key); };
 }
 
 }  // namespace
@@ -42,8 +41,9 @@ void TSDialogForm::SetRichText(ui::RichEdit& box, const std::string& text) {
 void TSDialogForm::FillTexts() {
     const std::string progName = Script->Text(ScriptCommand::SET_PROG_NAME);
     const LangLookup lang = LanguageLookup();
-    SetRichText(RichEdit1, WelcomeText(lang, Script->Flag(ScriptCommand::SET_SHOW_CLOSE_RECOMMENDATION),
-                                       Script->Flag(ScriptCommand::SET_SHOW_ADWARE_DISCLAIMER), progName));
+    SetRichText(RichEdit1,
+                WelcomeText(lang, Script->Flag(ScriptCommand::SET_SHOW_CLOSE_RECOMMENDATION),
+                            Script->Flag(ScriptCommand::SET_SHOW_ADWARE_DISCLAIMER), progName));
 
     Label1.SetCaption(Lang("License", "s1"));
     Label3.SetCaption(Lang("License", "s2"));
@@ -97,13 +97,40 @@ void TSDialogForm::FillTexts() {
 }
 
 void TSDialogForm::ApplyRightToLeft() {
-    const std::vector<ui::Window*> plain = {
-        &Label1,  &Label3,  &YesRadioButton, &NoRadioButton, &Label10, &Label11, &Label12,
-        &GroupBox1, &BrowseButton, &Label22, &Label23, &Label24, &Label25,
-        &TypicalRadioButton, &CompactRadioButton, &CustomRadioButton, &Label17, &Label18,
-        &Label19, &Label16, &Label20, &Memo4, &Label14, &Label9, &StartMenuCheckBox,
-        &DesktopCheckBox, &SendToCheckBox, &StartUpCheckBox, &DisplayReadmeCheckBox,
-        &LaunchCheckBox, &GroupBox2, &RadioButton1, &RadioButton2, &StatusPanel};
+    const std::vector<ui::Window*> plain = {&Label1,
+                                            &Label3,
+                                            &YesRadioButton,
+                                            &NoRadioButton,
+                                            &Label10,
+                                            &Label11,
+                                            &Label12,
+                                            &GroupBox1,
+                                            &BrowseButton,
+                                            &Label22,
+                                            &Label23,
+                                            &Label24,
+                                            &Label25,
+                                            &TypicalRadioButton,
+                                            &CompactRadioButton,
+                                            &CustomRadioButton,
+                                            &Label17,
+                                            &Label18,
+                                            &Label19,
+                                            &Label16,
+                                            &Label20,
+                                            &Memo4,
+                                            &Label14,
+                                            &Label9,
+                                            &StartMenuCheckBox,
+                                            &DesktopCheckBox,
+                                            &SendToCheckBox,
+                                            &StartUpCheckBox,
+                                            &DisplayReadmeCheckBox,
+                                            &LaunchCheckBox,
+                                            &GroupBox2,
+                                            &RadioButton1,
+                                            &RadioButton2,
+                                            &StatusPanel};
     for (ui::Window* control : plain) SetRightToLeftReading(*control);
     for (ui::Label* label : {&Label11, &Label12}) {
         label->SetLeft(label->Left() + RichEdit9.Width() - label->Width());
@@ -243,8 +270,8 @@ void TSDialogForm::RefreshSpaceFigures() {
     const std::string target = TargetDirEdit.Text();
     const std::string available =
         target.empty() ? "0.0"
-                       : SpaceFigureText(FreeMegabytes(static_cast<long long>(
-                             DiskFreeBytes(target.substr(0, 1)))));
+                       : SpaceFigureText(FreeMegabytes(
+                             static_cast<long long>(DiskFreeBytes(target.substr(0, 1)))));
     ui::Label& requiredLabel = IsRightToLeftCharset(charset_) ? Label22 : Label24;
     ui::Label& availableLabel = IsRightToLeftCharset(charset_) ? Label23 : Label25;
     requiredLabel.SetCaption(required);
@@ -297,8 +324,8 @@ void TSDialogForm::ListView1Change() {
 void TSDialogForm::ShowShortcutPage() {
     if (shortcutPagePending_) {
         shortcutPagePending_ = false;
-        std::array<ui::CheckBox*, 4> boxes = {&StartMenuCheckBox, &DesktopCheckBox,
-                                              &SendToCheckBox, &StartUpCheckBox};
+        std::array<ui::CheckBox*, 4> boxes = {&StartMenuCheckBox, &DesktopCheckBox, &SendToCheckBox,
+                                              &StartUpCheckBox};
         std::array<int, 4> tops{};
         for (size_t i = 0; i < boxes.size(); ++i) tops[i] = boxes[i]->Top();
         const std::array<TBoxSlot, 4> slots = CloseUpShortcutBoxes(linkNames_, tops);

@@ -64,8 +64,8 @@ bool TSDialogForm::RunExecuteEvent(char event) {
 
 std::string TSDialogForm::UninstallScriptPath() {
     if (uninstallPath_.empty()) {
-        uninstallPath_ = UninstallScriptPathFor(TargetDir(false),
-                                                Script->Text(ScriptCommand::SET_PROG_STAMP));
+        uninstallPath_ =
+            UninstallScriptPathFor(TargetDir(false), Script->Text(ScriptCommand::SET_PROG_STAMP));
     }
     return uninstallPath_;
 }
@@ -90,8 +90,10 @@ void TSDialogForm::WriteUninstallHeader() {
     values.buttonClose = Lang("UnInstall", "ButtonClose", "Close");
     values.s1 = Lang("UnInstall", "s1");
     values.s2 = Lang("UnInstall", "s2");
-    for (int i = 0; i < 6; ++i) values.labels[i] = Lang("UnInstall", "Label" + std::to_string(i + 1));
-    for (const THeaderLine& line : UninstallHeaderLines(values)) AddUninstallLine(line.text, line.force);
+    for (int i = 0; i < 6; ++i)
+        values.labels[i] = Lang("UnInstall", "Label" + std::to_string(i + 1));
+    for (const THeaderLine& line : UninstallHeaderLines(values))
+        AddUninstallLine(line.text, line.force);
     WriteHeaderRecords();
     CopyServiceFiles();
     AddUninstallLine("", true);
@@ -102,8 +104,10 @@ void TSDialogForm::WriteHeaderRecords() {
     AddUninstallLine(RecordLine(RecordKind::RemoveFile, UninstallScriptPath()));
     if (Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG))
         AddUninstallLine(RecordLine(RecordKind::RemoveFile, SetupLogPath()));
-    if (Script->UsesCommonFolder()) AddUninstallLine(RecordLine(RecordKind::RemoveDir, CommonDir(false)));
-    if (Script->UsesAuxFolder()) AddUninstallLine(RecordLine(RecordKind::RemoveDir, AuxiliaryDir(false)));
+    if (Script->UsesCommonFolder())
+        AddUninstallLine(RecordLine(RecordKind::RemoveDir, CommonDir(false)));
+    if (Script->UsesAuxFolder())
+        AddUninstallLine(RecordLine(RecordKind::RemoveDir, AuxiliaryDir(false)));
     AddUninstallLine("RunTimeDir_1=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_1));
     AddUninstallLine("RunTimeDir_2=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_2));
     AddUninstallLine("RunTimeDir_3=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_3));
@@ -164,7 +168,8 @@ void TSDialogForm::WriteOperationRecords() {
     if (Script->Flag(ScriptCommand::SET_OPEN_WITH)) {
         AddUninstallLine(RecordLine(RecordKind::OpenWithItem,
                                     "|" + Script->Text(ScriptCommand::SET_OPEN_WITH_NAME) + "|" +
-                                        Script->Text(ScriptCommand::SET_OPEN_WITH_EXTENSIONS) + "|"));
+                                        Script->Text(ScriptCommand::SET_OPEN_WITH_EXTENSIONS) +
+                                        "|"));
     }
     const std::string library = Script->Text(ScriptCommand::SET_EXECUTION_DLL_NAME);
     if (!library.empty()) AddUninstallLine(RecordLine(RecordKind::ExecutionDll, library));
