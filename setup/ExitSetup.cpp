@@ -1,9 +1,11 @@
 #include "ExitSetup.h"
 
-#include "MsgBox.h"
-#include "Utils.h"
+#include <vector>
+
 #include "Ctrls.h"
+#include "MsgBox.h"
 #include "SLang.h"
+#include "Utils.h"
 
 using ui::At;
 
@@ -38,11 +40,8 @@ bool TExitSetupForm::CreateExitDialog(HWND owner) {
     Resume.OnClick = [this] { ResumeClick(); };
     Exit.OnClick = [this] { ExitClick(); };
     if (IsRightToLeftCharset(LangCharset())) {
-        for (ui::Window* control :
-             {static_cast<ui::Window*>(&Memo1), static_cast<ui::Window*>(&Resume),
-              static_cast<ui::Window*>(&Exit)}) {
-            SetRightToLeftReading(*control);
-        }
+        const std::vector<ui::Window*> texts = {&Memo1, &Resume, &Exit};
+        for (ui::Window* control : texts) SetRightToLeftReading(*control);
     }
     ApplyFontCharset(*this, LangCharset());
     // Resume is the active control: Enter does not leave setup by accident.
