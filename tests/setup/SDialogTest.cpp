@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ExitSetup.h"
 #include "Files.h"
 #include "SLang.h"
 #include "SScript.h"
@@ -408,6 +409,23 @@ TEST_F(WizardTest, RightToLeftLanguageTurnsTheTextsAndMovesTheControls) {
     // file has no text for them, so the page's own default shows.
     EXPECT_EQ(wizard.Label24.Caption(), "Space required in drive:");
     EXPECT_EQ(wizard.Label22.Caption(), "0.000 MB");
+}
+
+TEST_F(WizardTest, ExitSetupDialogShowsItsTextsAndAnswers) {
+    TExitSetupForm dialog;
+    ASSERT_TRUE(dialog.CreateExitDialog(nullptr));
+    EXPECT_EQ(dialog.Caption(), "Exit Setup");
+    EXPECT_EQ(dialog.ClientWidth(), 395);
+    EXPECT_EQ(dialog.ClientHeight(), 178);
+    EXPECT_EQ(dialog.Memo1.Text().rfind("Setup is not complete. If you quit the Setup program now", 0),
+              0u);
+    EXPECT_NE(dialog.Memo1.Text().find("\r\n\r\nYou may run the Setup program"), std::string::npos);
+    EXPECT_EQ(dialog.Resume.Caption(), "&Resume");
+    EXPECT_EQ(dialog.Exit.Caption(), "E&xit Setup");
+    dialog.ExitClick();
+    EXPECT_EQ(dialog.ModalResult(), ui::mrOk);
+    dialog.ResumeClick();
+    EXPECT_EQ(dialog.ModalResult(), ui::mrCancel);
 }
 
 TEST_F(WizardTest, AvailableSpaceOfAnUnknownDriveReadsZero) {
