@@ -38,7 +38,8 @@ finish_checks() {
 # prefix_snapshot OUT [PATH...]: the prefix as a sorted list in OUT: every file and folder
 # under drive_c, and every registry key and value of the machine and the user. Left out: Wine's
 # own temporary and cache folders, registry parts that Wine itself rewrites, and each PATH
-# (relative to drive_c, such as an installation medium laid out in the prefix). The wineserver
+# (relative to drive_c, such as an installation medium laid out in the prefix). Wine's console
+# settings and graphics driver choice change with the tools' runs, not with the programs. The wineserver
 # is stopped first so that the registry files are written out.
 prefix_snapshot() {
   local out=$1 path
@@ -58,7 +59,8 @@ prefix_snapshot() {
     done
   } | grep -v -e 'MountedDevices' -e 'Session Manager\\\\Environment' -e 'DynData' \
         -e 'Perflib' -e 'DriverDateData' -e 'Explorer\\\\UserAssist' -e 'ShellNoRoam' -e 'Wine\\\\Fonts' \
-        -e 'Windows NT\\\\CurrentVersion\\\\Fonts' | sort >"$out"
+        -e 'Windows NT\\\\CurrentVersion\\\\Fonts' -e '^user.reg: \[Console\]' -e 'Wine\\\\Drivers' |
+    sort >"$out"
 }
 
 # snapshot_difference BEFORE AFTER: the lines that differ ("<" gone, ">" new).
