@@ -34,3 +34,84 @@ finish_checks() {
   fi
   echo "$1: all passed"
 }
+
+# prefix_snapshot OUT [PATH...]: the prefix as a sorted list in OUT: every file and folder
+# under drive_c, and every registry key and value of the machine and the user. Left out: Wine's
+# own temporary and cache folders, registry parts that Wine itself rewrites, and each PATH
+# (relative to drive_c, such as an installation medium laid out in the prefix). Wine's console
+# settings and graphics driver choice change with the tools' runs, not with the programs. The wineserver
+# is stopped first so that the registry files are written out.
+prefix_snapshot() {
+  local out=$1 path
+  shift
+  local skip=()
+  for path in "$@"; do skip+=(-path "./$path" -prune -o); done
+  wine_run --shutdown
+  {
+    (cd "$build_dir/wineprefix/drive_c" && find . "${skip[@]}" -path ./windows/temp -prune \
+       -o -path './users/*/Temp' -prune -o -path './users/*/AppData/Local/Temp' -prune -o -print) |
+      sed 's/^/file: /'
+    for hive in system.reg user.reg; do
+      # Key lines lose their time stamps; the time stamp lines themselves go.
+      sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$build_dir/wineprefix/$hive" |
+        awk -v hive="$hive" '/^\[/ { key = $0; print hive ": " key; next }
+                             /^"/ || /^@/ { print hive ": " key " " $0 }'
+    done
+  } | grep -v -e 'MountedDevices' -e 'Session Manager\\\\Environment' -e 'DynData' \
+        -e 'Perflib' -e 'DriverDateData' -e 'Explorer\\\\UserAssist' -e 'ShellNoRoam' -e 'Wine\\\\Fonts' \
+        -e 'Windows NT\\\\CurrentVersion\\\\Fonts' -e '^user.reg: \[Console\]' -e 'Wine\\\\Drivers' |
+    sort >"$out"
+}
+
+# snapshot_difference BEFORE AFTER: the lines that differ ("<" gone, ">" new).
+snapshot_difference() { diff "$1" "$2" | grep '^[<>]'; return 0; }
+
+# registered_uninstall_command ENTRY: the "UnInstallString" of an uninstall entry.
+registered_uninstall_command() {
+  wine_run reg query "$1" /v UnInstallString 2>/dev/null | tr -d '\r' |
+    sed -n 's/.*UnInstallString *REG_SZ *//p'
+}
+
+# write_uninstall_batch COMMAND: C:\korvan-uninstall.bat runs the registered command line.
+# Windows hands that line to the system as it is; Wine would escape its quotes on the way from
+# this shell, so the line goes into a batch file, which the command processor reads like a typed
+# command line.
+uninstall_batch='C:\korvan-uninstall.bat'
+write_uninstall_batch() { printf '%s\r\n' "$1" >"$build_dir/wineprefix/drive_c/korvan-uninstall.bat"; }
+remove_uninstall_batch() { rm -f "$build_dir/wineprefix/drive_c/korvan-uninstall.bat"; }
+
+# run_registered_uninstall COMMAND PRODUCT: runs an uninstall command line as Windows does,
+# confirms, waits for the end of the run (a failure box counts as a failure) and closes the
+# window, which lets the uninstaller remove itself.
+run_registered_uninstall() {
+  local command=$1 product=$2 window="UnInstall - $2" pid
+  write_uninstall_batch "$command"
+  wine_run cmd.exe /c "$uninstall_batch" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  if drive wait-box Confirm 30 >/dev/null; then
+    drive answer-box Confirm Yes >/dev/null
+    drive wait-window "$window" 30 >/dev/null || fail "no uninstaller window"
+    for _ in $(seq 60); do
+      [[ $(drive get-state "$window" CompletedLabel 2>/dev/null) == *" visible" ]] && break
+      if drive wait-box Error 0 >/dev/null 2>&1; then
+        fail "the uninstaller reported failures: $(drive box-text Error | tr -s ' \r\n' ' ')"
+        drive answer-box Error OK >/dev/null
+      fi
+      sleep 0.5
+    done
+    drive click "$window" CloseButton >/dev/null
+  else
+    fail "no confirmation from the uninstaller"
+  fi
+  wait "$pid" 2>/dev/null
+  remove_uninstall_batch
+}
+
+# wait_removed PATH [SECONDS]: waits until PATH is gone (an uninstaller removing itself).
+wait_removed() {
+  for _ in $(seq $((${2:-30} * 2))); do
+    [[ -e $1 ]] || return 0
+    sleep 0.5
+  done
+  [[ ! -e $1 ]]
+}

@@ -38,27 +38,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The prefix as a sorted list: every file and folder under drive_c (less Wine's own temporary
-# and cache folders), and every registry key and value of the machine and the user. The
-# wineserver is stopped first so that the registry files are written out.
-snapshot() {
-  local out=$1
-  wine_run --shutdown
-  {
-    # The package is the installation medium, not part of the system.
-    (cd "$drive_c" && find . -path './Korvan Round Trip Package' -prune -o -path ./windows/temp -prune -o -path './users/*/Temp' -prune \
-       -o -path './users/*/AppData/Local/Temp' -prune -o -print) | sed 's/^/file: /'
-    for hive in system.reg user.reg; do
-      # Key lines lose their time stamps; the time stamp lines themselves go.
-      sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$build_dir/wineprefix/$hive" |
-        awk -v hive="$hive" '/^\[/ { key = $0; print hive ": " key; next }
-                             /^"/ || /^@/ { print hive ": " key " " $0 }'
-    done
-  } | grep -v -e 'MountedDevices' -e 'Session Manager\\\\Environment' -e 'DynData' \
-        -e 'Perflib' -e 'DriverDateData' -e 'Explorer\\\\UserAssist' -e 'ShellNoRoam' -e 'Wine\\\\Fonts' \
-        -e 'Windows NT\\\\CurrentVersion\\\\Fonts' | sort >"$out"
-}
-
 mkdir -p "$package"
 cp "$setup" "$package/Setup.exe"
 cp "$uninstall" "$package/UnInstall.exe"
@@ -93,7 +72,7 @@ SET_SUB_DIR(#<Application Folder>Data)
 SET_COPY_FILES(16*user.dat)
 EOF
 
-snapshot "$snapshots/before"
+prefix_snapshot "$snapshots/before" "Korvan Round Trip Package"
 
 echo "== install silently"
 wine_run "$package/Setup.exe" </dev/null
@@ -105,43 +84,16 @@ for file in Korvan.exe Korvan.ini Pages/pages/index.htm Pages/pages/about.htm Da
 done
 say "$(sed 's/^/    UnInstall.txt: /' "$target/UnInstall.txt" | tr -d '\r')"
 
-command=$(wine_run reg query "$entry" /v UnInstallString 2>/dev/null | tr -d '\r' |
-          sed -n 's/.*UnInstallString *REG_SZ *//p')
+command=$(registered_uninstall_command "$entry")
 [[ $command == "\"$target_win\\UnInstall.exe\"" ]] && pass "UnInstallString: $command" ||
   fail "UnInstallString: got '$command'"
 
 echo "== uninstall through the registered command"
-# Windows hands the registered command line to the system as it is. Wine would escape its
-# quotes on the way from this shell, so the line goes into a batch file, which the command
-# processor reads like a typed command line.
-printf '%s\r\n' "$command" >"$drive_c/korvan-uninstall.bat"
-wine_run cmd.exe /c 'C:\korvan-uninstall.bat' </dev/null >/dev/null 2>&1 &
-uninstaller_pid=$!
-if drive wait-box Confirm 30 >/dev/null; then
-  drive answer-box Confirm Yes >/dev/null
-  window="UnInstall - $product"
-  drive wait-window "$window" 30 >/dev/null || fail "no uninstaller window"
-  for _ in $(seq 60); do
-    [[ $(drive get-state "$window" CompletedLabel 2>/dev/null) == *" visible" ]] && break
-    if drive wait-box Error 0 >/dev/null 2>&1; then
-      fail "the uninstaller reported failures: $(drive box-text Error | tr -s ' \r\n' ' ')"
-      drive answer-box Error OK >/dev/null
-    fi
-    sleep 0.5
-  done
-  drive click "$window" CloseButton >/dev/null
-else
-  fail "no confirmation from the uninstaller"
-fi
-wait "$uninstaller_pid" 2>/dev/null
-rm -f "$drive_c/korvan-uninstall.bat"
-for _ in $(seq 60); do
-  [[ -e $target/UnInstall.exe ]] || break
-  sleep 0.5
-done
+run_registered_uninstall "$command" "$product"
+wait_removed "$target/UnInstall.exe"
 
-snapshot "$snapshots/after"
-difference=$(diff "$snapshots/before" "$snapshots/after" | grep '^[<>]')
+prefix_snapshot "$snapshots/after" "Korvan Round Trip Package"
+difference=$(snapshot_difference "$snapshots/before" "$snapshots/after")
 kept=$(printf '%s\n' "$difference" | grep -v -e '^$' \
   -e "^> file: ./Program Files/Korvan Round Trip$" \
   -e "^> file: ./Program Files/Korvan Round Trip/Data$" \

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The same package installed silently (a copy with SET_SILENT_SETUP appended: no wizard, the
+# copy page alone) and removed through its registered uninstall command; the prefix before and
+# after must be equal but for what the package keeps on purpose.
+set -uo pipefail
+source "$KORVAN_ROOT/tools/story/suite-package.sh"
+
+ensure_package
+if [[ -e $target ]]; then
+  echo "== a suite installed before this step: removed through its registered uninstall command"
+  run_registered_uninstall "$(registered_uninstall_command "$entry")" "$product"
+  wait_removed "$target" || { echo "FAILED: $target_win is still there"; exit 1; }
+fi
+prefix_snapshot "$work/silent-before.snapshot"
+
+echo "== silent install"
+install_silently
+for file in "${installed_files[@]}"; do
+  [[ -f $target/$file ]] || fail "not installed: $file"
+done
+pass "installed: $(cd "$target" && find . -type f | sed 's|^\./||' | sort | paste -sd' ')"
+# The Shortcut page is not shown: the shortcuts its boxes start with are made, the desktop one
+# (offered unticked) is not.
+[[ -f $start_menu/KorvanConfig.lnk ]] && pass "Start-menu shortcut made" || fail "no Start-menu shortcut"
+[[ -e $desktop_link ]] && fail "a desktop shortcut was made" || pass "no desktop shortcut"
+
+echo "== uninstall through the registered command"
+run_registered_uninstall "$(registered_uninstall_command "$entry")" "$product"
+wait_removed "$target" 30 && pass "$target_win is gone" || fail "$target_win is still there"
+prefix_snapshot "$work/silent-after.snapshot"
+difference=$(snapshot_difference "$work/silent-before.snapshot" "$work/silent-after.snapshot")
+printf '%s\n' "${difference:-(no difference)}" | sed 's/^/    /'
+left=$(unexpected_leftovers "$difference")
+[[ -z $left ]] && pass "nothing of the suite is left but what the package keeps" || fail "left behind: $left"
+rm -f "$work/silent-before.snapshot" "$work/silent-after.snapshot"
+finish_checks "silent install and uninstall"
