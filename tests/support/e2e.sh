@@ -39,7 +39,8 @@ finish_checks() {
 # under drive_c, and every registry key and value of the machine and the user. Left out: Wine's
 # own temporary and cache folders, registry parts that Wine itself rewrites, and each PATH
 # (relative to drive_c, such as an installation medium laid out in the prefix). Wine's console
-# settings and graphics driver choice change with the tools' runs, not with the programs. The wineserver
+# settings, graphics driver choice and the display devices it enumerates change with the
+# tools' runs, not with the programs. The wineserver
 # is stopped first so that the registry files are written out.
 prefix_snapshot() {
   local out=$1 path
@@ -59,7 +60,9 @@ prefix_snapshot() {
     done
   } | grep -v -e 'MountedDevices' -e 'Session Manager\\\\Environment' -e 'DynData' \
         -e 'Perflib' -e 'DriverDateData' -e 'Explorer\\\\UserAssist' -e 'ShellNoRoam' -e 'Wine\\\\Fonts' \
-        -e 'Windows NT\\\\CurrentVersion\\\\Fonts' -e '^user.reg: \[Console\]' -e 'Wine\\\\Drivers' |
+        -e 'Windows NT\\\\CurrentVersion\\\\Fonts' -e '^user.reg: \[Console\]' -e 'Wine\\\\Drivers' \
+        -e 'Control\\\\Class\\\\' -e 'CurrentControlSet\\\\Enum\\\\' -e 'Control\\\\Video' \
+        -e '^system.reg: \[Hardware' |
     sort >"$out"
 }
 
