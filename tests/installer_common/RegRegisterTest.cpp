@@ -250,7 +250,9 @@ TEST_F(RegRegisterTest, RegisteredOwnerAndOrganization) {
         else
             RegDeleteValueA(key, c.name);
         RegCloseKey(key);
-        if (!existed) EXPECT_EQ(c.read(), "") << c.name;
+        if (!existed) {
+            EXPECT_EQ(c.read(), "") << c.name;
+        }
     }
 }
 
