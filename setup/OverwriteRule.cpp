@@ -25,3 +25,5 @@ bool ShouldCopy(int mode, const TFileFacts& source, const TFileFacts& destinatio
         default: return true;
     }
 }
+
+bool OverwriteModeTestsFiles(int mode) { return mode >= 2 && mode <= 4; }

@@ -17,3 +17,8 @@ struct TFileFacts {
 // stamps when both are known; a test that cannot be made copies). Mode 4: the destination
 // does not exist.
 bool ShouldCopy(int mode, const TFileFacts& source, const TFileFacts& destination);
+
+// Whether ShouldCopy can answer false for `mode`: modes 2, 3 and 4, the ones that test the
+// files. Even those copy whenever the destination does not exist, so the source need not be
+// looked at then.
+bool OverwriteModeTestsFiles(int mode);

@@ -314,6 +314,7 @@ private:
     std::string sourceDir_;
     std::array<std::string, 4> linkNames_;
     std::string lastPicture_;
+    std::string shownFolder_;   // the folder the copy page's label shows
     bool hidden_ = false;
     bool firstShow_ = true;
     bool shortcutPagePending_ = true;

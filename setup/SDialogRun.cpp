@@ -238,8 +238,11 @@ bool TSDialogForm::CopyOneFile(const std::string& source, const std::string& des
         return false;
     }
     if (IsSharedFile(request.flags)) AddSharedDll(destination);
-    if (!request.force && !ShouldCopy(request.mode, FactsOf(source), FactsOf(destination))) {
-        return true;
+    // The facts cost a directory search and a read of the version resource per file; most
+    // modes never look at them, and every mode copies over a destination that is missing.
+    if (!request.force && OverwriteModeTestsFiles(request.mode)) {
+        const TFileFacts existing = FactsOf(destination);
+        if (existing.exists && !ShouldCopy(request.mode, FactsOf(source), existing)) return true;
     }
     if (request.record && !IsKeptFile(request.flags)) {
         if (IsReadOnlyFile(request.flags))
@@ -250,7 +253,10 @@ bool TSDialogForm::CopyOneFile(const std::string& source, const std::string& des
     }
     if (request.service) AddUninstallLine(RecordLine(RecordKind::RemoveServiceFile, destination));
     CreateFileFolders(FileDirOf(destination), request.record);
-    SetFileAttributesA(destination.c_str(), FILE_ATTRIBUTE_NORMAL);
+    // Clears a read-only mark that would refuse the copy. Nothing to clear when nothing is
+    // there, and under Wine the look costs far less than the call.
+    if (GetFileAttributesA(destination.c_str()) != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesA(destination.c_str(), FILE_ATTRIBUTE_NORMAL);
     const bool placed = PutFileInPlace(source, destination, keepSource);
     if (placed) {
         AddLogLine("\\\\x ... OK");
@@ -314,6 +320,11 @@ std::string TSDialogForm::ShortPathOf(const std::string& path) {
 
 void TSDialogForm::ShowCopiedFile(const std::string& destination) {
     Label5.SetCaption(FileNameOf(destination));
-    SetCompactPath(Label7, FileDirOf(destination));
+    // The files come folder by folder: the folder's label is measured and set when it changes.
+    const std::string folder = FileDirOf(destination);
+    if (folder != shownFolder_) {
+        SetCompactPath(Label7, folder);
+        shownFolder_ = folder;
+    }
     ProcessMessages();
 }

@@ -53,4 +53,27 @@ TEST(OverwriteRule, OtherModesAlwaysCopy) {
     for (int mode : {0, 5, -1, 100}) EXPECT_TRUE(ShouldCopy(mode, older, newer)) << mode;
 }
 
+TEST(OverwriteRule, OnlyModesThatTestTheFilesCanKeepADestination) {
+    const struct {
+        int mode;
+        bool testsFiles;
+    } cases[] = {{-1, false}, {0, false}, {1, false}, {2, true}, {3, true}, {4, true}, {5, false},
+                 {100, false}};
+    const TFileFacts older = File("0001.0000.0000.0000", true, 1);
+    const TFileFacts newer = File("0002.0000.0000.0000", true, 2);
+    for (const auto& c : cases) {
+        EXPECT_EQ(OverwriteModeTestsFiles(c.mode), c.testsFiles) << c.mode;
+        // The run skips the facts of a mode that does not test them: such a mode copies always.
+        if (!c.testsFiles) EXPECT_TRUE(ShouldCopy(c.mode, older, newer)) << c.mode;
+    }
+}
+
+TEST(OverwriteRule, AMissingDestinationIsCopiedOverInEveryMode) {
+    // The run reads the source's facts only when the destination exists.
+    for (int mode = -1; mode <= 5; ++mode) {
+        for (const TFileFacts& source : {kMissing, File(""), File("0001.0000.0000.0000")})
+            EXPECT_TRUE(ShouldCopy(mode, source, kMissing)) << mode;
+    }
+}
+
 }  // namespace
