@@ -64,7 +64,9 @@ TEST(OverwriteRule, OnlyModesThatTestTheFilesCanKeepADestination) {
     for (const auto& c : cases) {
         EXPECT_EQ(OverwriteModeTestsFiles(c.mode), c.testsFiles) << c.mode;
         // The run skips the facts of a mode that does not test them: such a mode copies always.
-        if (!c.testsFiles) EXPECT_TRUE(ShouldCopy(c.mode, older, newer)) << c.mode;
+        if (!c.testsFiles) {
+            EXPECT_TRUE(ShouldCopy(c.mode, older, newer)) << c.mode;
+        }
     }
 }
 

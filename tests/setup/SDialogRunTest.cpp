@@ -22,18 +22,10 @@
 
 namespace {
 
+using testsupport::ReadCrLfLines;
 using testsupport::ReadFileBytes;
 using testsupport::ScratchDir;
 using testsupport::WriteFileBytes;
-
-std::vector<std::string> FileLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::string text = ReadFileBytes(path);
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -49,7 +41,7 @@ protected:
     }
     ~RunTest() override {
         // Whatever the run registered is undone by what it recorded.
-        for (const std::string& line : FileLines(target_ + "\\UnInstall.txt")) {
+        for (const std::string& line : ReadCrLfLines(target_ + "\\UnInstall.txt")) {
             RecordKind kind;
             std::string argument;
             if (ParseRecordLine(line, kind, argument) && kind == RecordKind::RemoveRegKey)
@@ -85,8 +77,8 @@ protected:
         return *wizard_;
     }
 
-    std::vector<std::string> Script() const { return FileLines(target_ + "\\UnInstall.txt"); }
-    std::vector<std::string> Log() const { return FileLines(target_ + "\\Setup.log"); }
+    std::vector<std::string> Script() const { return ReadCrLfLines(target_ + "\\UnInstall.txt"); }
+    std::vector<std::string> Log() const { return ReadCrLfLines(target_ + "\\Setup.log"); }
 
     ScratchDir scratch_;
     std::string package_ = scratch_ / "Package";

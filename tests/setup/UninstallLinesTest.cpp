@@ -12,11 +12,7 @@ using Lines = std::vector<std::string>;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-std::string Joined(const Lines& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
+std::string Joined(const Lines& lines) { return testsupport::CrLfText(lines); }
 
 TEST(UninstallLines, AddedLinesByTheRules) {
     struct Step {

@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers: a scratch folder per test, and the fixture files of the source tree.
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,5 +37,10 @@ std::string BinaryPath(const std::string& relative);
 std::string ReadFileBytes(const std::string& path);
 // Writes the bytes, creating or truncating the file; false on failure.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// Text files of CR LF lines, as the installers write them: the lines joined, each ended by
+// CR LF; and the lines of such a file (a last line without CR LF is not one).
+std::string CrLfText(const std::vector<std::string>& lines);
+std::vector<std::string> ReadCrLfLines(const std::string& path);
 
 }  // namespace testsupport
