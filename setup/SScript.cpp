@@ -49,6 +49,8 @@ const std::string kNoGroup = "\\n\\nFiles listed before the first SET_GROUP_DATA
 
 }  // namespace
 
+const char* ScriptCommandName(ScriptCommand command) { return Info(command).name; }
+
 TScript::TScript() { Reset(); }
 
 void TScript::Reset() {

@@ -11,6 +11,9 @@
 
 #include "ScriptCommands.h"
 
+// The command's name as the reader recognizes it, in upper case ("SET_PROG_NAME"); static text.
+const char* ScriptCommandName(ScriptCommand command);
+
 struct TScriptGroup {
     std::string data;                // the SET_GROUP_DATA record as written
     std::vector<std::string> files;  // "mode|sub-directory|file-list" entries, in script order

@@ -113,8 +113,10 @@
     X(SET_WIN_EXEC, List)                          \
     X(SET_START_SERVICE, List)                     \
     X(SET_STOP_SERVICE, List)                      \
+    /* Start-up checks */                          \
     X(SET_ALLOWED_OS, Text)                        \
     X(SET_TEST_ADMIN_RIGHTS, Flag)                 \
+    /* Uninstall script and setup log */           \
     X(SET_CREATE_UNINSTALL, Flag)                  \
     X(SET_CREATE_SETUP_LOG, Flag)                  \
     X(SET_COPY_TO_UNINSTALL, PassThrough)          \
