@@ -60,7 +60,7 @@ void SortForLongestFirst(std::vector<std::string>& list, const TextOrder& order)
 bool BeginsWithText(const std::string& path, const std::string& prefix);
 
 // True when `path` begins with one of `directories` (the file and directory steps skip
-// entries under a protected directory).
+// entries under a protected directory). An empty or blank entry protects nothing.
 bool BeginsWithAny(const std::string& path, const std::vector<std::string>& directories);
 
 // True when one of `directories` begins with `path`: the directory is, or lies above, one of

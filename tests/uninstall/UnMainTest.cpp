@@ -144,6 +144,18 @@ TEST_F(UninstallRunTest, ProtectedDirectoryKeepsItsEntriesOutOfTheRunAndTheLog) 
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(UninstallRunTest, EmptyProtectedDirectoryProtectsNothing) {
+    for (const char* protectedLine : {"DONT_REMOVE_DIR();", "DONT_REMOVE_DIR;", "DONT_REMOVE_DIR( );"}) {
+        const std::string file = Touch(scratch_ / "Prog\\a.txt");
+        TMainForm& form = Run({protectedLine, Line("REMOVE_FILE", file),
+                               Line("REMOVE_DIR", scratch_ / "Prog")});
+        EXPECT_FALSE(Exists(file)) << protectedLine;
+        EXPECT_FALSE(Exists(scratch_ / "Prog")) << protectedLine;
+        EXPECT_EQ(Entries().size(), 2u) << protectedLine;
+        EXPECT_TRUE(form.UninstallCompleted) << protectedLine;
+    }
+}
+
 TEST_F(UninstallRunTest, ToleratedDirectoryDecidesWhetherALeftFileIsReported) {
     struct Case {
         bool tolerated;

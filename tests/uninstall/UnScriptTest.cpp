@@ -106,6 +106,20 @@ TEST(UnScriptRules, ProtectedToleratedAndSystemDirectories) {
     EXPECT_FALSE(IsAmongSystemDirs("C:\\Windows\\Temp", systemDirs));
 }
 
+TEST(UnScriptRules, AnEmptyOrBlankProtectedDirectoryProtectsNothing) {
+    Lines protectedDirs = {"", " ", "\t", "C:\\App\\Data"};
+    struct Case {
+        const char* path;
+        bool skipped;
+    } cases[] = {
+        {"C:\\App\\a.dat", false},
+        {"C:\\App", false},
+        {"D:\\Other\\b.dat", false},
+        {"C:\\App\\Data\\a.dat", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BeginsWithAny(c.path, protectedDirs), c.skipped) << c.path;
+}
+
 TEST(UnScriptRules, ForcedRemovalNeverReachesRootsSystemOrProfileFolders) {
     Lines guarded = {"C:\\windows", "C:\\windows\\system32", "C:\\Program Files",
                      "C:\\users\\root"};
