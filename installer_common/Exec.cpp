@@ -120,7 +120,7 @@ bool EvaluateConditionRow(int code, const std::string& p1, const std::string& re
 
 bool PerformExecutionRow(int code, const std::string& p1, const std::string& p2, bool& abort) {
     switch (code) {
-        case 11: DeleteFiles(p1, false); return true;
+        case 11: return DeleteFiles(p1, false);
         case 12: return CopyExecution(p1, p2, false);
         case 13: return CopyExecution(p1, p2, true);
         case 14: return RenameFiles(p1, p2) > 0;

@@ -187,6 +187,39 @@ TEST_F(ExecTest, FileExecutions) {
     EXPECT_TRUE(Perform(11, scratch_ / "moved\\*.txt"));
 }
 
+// An unset directory expands to "\" or "", so its mask would reach the root of the drive or the
+// current folder: each file execution refuses such a mask and fails.
+TEST_F(ExecTest, FileExecutionsRefuseMasksAtARootOrWithoutFolder) {
+    const std::string atRoot = "C:\\korvan-guard.korvan-test";
+    testsupport::WriteFileBytes(atRoot, "keep");
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    EXPECT_TRUE(SetCurrentDirectoryA("C:\\"));
+    const struct {
+        int code;
+        std::string mask, target;
+    } cases[] = {
+        {11, "\\*.korvan-test", ""},
+        {11, "C:\\*.korvan-test", ""},
+        {11, "C:*.korvan-test", ""},
+        {11, "*.korvan-test", ""},
+        {11, atRoot, ""},
+        {12, "C:\\*.korvan-test", scratch_ / "copy\\"},
+        {13, "\\*.korvan-test", scratch_ / "moved\\"},
+        {14, "C:\\*.korvan-test", "C:\\*.korvan-old"},
+        {14, "korvan-guard.korvan-test", "korvan-guard.korvan-old"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Perform(c.code, c.mask, c.target)) << c.code << " " << c.mask;
+        EXPECT_TRUE(FileExists(atRoot)) << c.code << " " << c.mask;
+    }
+    EXPECT_FALSE(FileExists(scratch_ / "copy\\korvan-guard.korvan-test"));
+    EXPECT_FALSE(FileExists(scratch_ / "moved\\korvan-guard.korvan-test"));
+    SetCurrentDirectoryA(before);
+    DeleteFileA(atRoot.c_str());
+    DeleteFileA("C:\\korvan-guard.korvan-old");
+}
+
 TEST_F(ExecTest, DirectoryExecutions) {
     EXPECT_TRUE(Perform(21, scratch_ / "dir"));
     EXPECT_FALSE(DirectoryExists(scratch_ / "dir"));
