@@ -109,6 +109,9 @@ TEST_F(ExecTest, RegistryAndEnvironment) {
     ASSERT_TRUE(WriteRegValue(key, "Number", "9", "Integer"));
     ASSERT_TRUE(WriteRegValue(key, "Text", "9", "String"));
     SetEnvironmentVariableA("KORVAN_EXEC_VAR", "abc");
+    // Longer than any fixed buffer a long PATH would still fit.
+    const std::string longValue(10000, 'p');
+    SetEnvironmentVariableA("KORVAN_EXEC_LONG", longValue.c_str());
     ExpectConditions({{41, key, "", "", true},
                       {41, key + "\\Absent", "", "", false},
                       {42, key + "\\Number", ">", "10", false},
@@ -117,8 +120,11 @@ TEST_F(ExecTest, RegistryAndEnvironment) {
                       {42, "NoBackslash", "=", "", false},
                       {43, "KORVAN_EXEC_VAR", "=", "abc", true},
                       {43, "KORVAN_EXEC_VAR", "=", "ABC", false},
-                      {43, "KORVAN_EXEC_UNSET", "=", "", true}});
+                      {43, "KORVAN_EXEC_UNSET", "=", "", true},
+                      {43, "KORVAN_EXEC_LONG", "=", longValue, true},
+                      {43, "KORVAN_EXEC_LONG", "=", "", false}});
     SetEnvironmentVariableA("KORVAN_EXEC_VAR", nullptr);
+    SetEnvironmentVariableA("KORVAN_EXEC_LONG", nullptr);
 }
 
 TEST_F(ExecTest, MachineMeasures) {
