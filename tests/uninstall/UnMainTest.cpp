@@ -9,6 +9,7 @@
 #include "ExecItem.h"
 #include "Global.h"
 #include "MsgBoxText.h"
+#include "OpsFixtures.h"
 #include "RegIni.h"
 #include "RegOp.h"
 #include "ScriptedInteraction.h"
@@ -154,6 +155,17 @@ TEST_F(UninstallRunTest, EmptyProtectedDirectoryProtectsNothing) {
         EXPECT_EQ(Entries().size(), 2u) << protectedLine;
         EXPECT_TRUE(form.UninstallCompleted) << protectedLine;
     }
+}
+
+TEST_F(UninstallRunTest, ForcedRemovalOfTheProgramsFolderIsRefusedAndCounted) {
+    const std::string programs = scratch_ / "Programs";
+    opstest::ShellFolderOverride override(HKEY_CURRENT_USER, "Programs", programs);
+    const std::string link = Touch(programs + "\\Other Product\\Other.lnk");
+    Run({Line("FORCE_REMOVE_FOLDER", programs)});
+    EXPECT_TRUE(Exists(link));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"*\t" + programs + " "});
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("unable to remove one or more Directories"), std::string::npos);
 }
 
 TEST_F(UninstallRunTest, ToleratedDirectoryDecidesWhetherALeftFileIsReported) {
