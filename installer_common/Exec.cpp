@@ -38,9 +38,16 @@ bool CompareRegistryValue(const std::string& p1, const std::string& relation,
 }
 
 std::string EnvironmentValue(const std::string& name) {
-    char buffer[4096];
-    DWORD length = GetEnvironmentVariableA(name.c_str(), buffer, sizeof buffer);
-    return length > 0 && length < sizeof buffer ? std::string(buffer, length) : "";
+    // Asked with too small a buffer, Windows answers the size needed (with the terminator);
+    // the value may grow in between, so ask again until it fits.
+    std::string value;
+    DWORD needed = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
+    while (needed > value.size()) {
+        value.assign(needed, '\0');
+        needed = GetEnvironmentVariableA(name.c_str(), &value[0], static_cast<DWORD>(value.size()));
+    }
+    value.resize(needed);
+    return value;
 }
 
 long long MemoryMegabytes() {
@@ -120,7 +127,7 @@ bool EvaluateConditionRow(int code, const std::string& p1, const std::string& re
 
 bool PerformExecutionRow(int code, const std::string& p1, const std::string& p2, bool& abort) {
     switch (code) {
-        case 11: DeleteFiles(p1, false); return true;
+        case 11: return DeleteFiles(p1, false);
         case 12: return CopyExecution(p1, p2, false);
         case 13: return CopyExecution(p1, p2, true);
         case 14: return RenameFiles(p1, p2) > 0;

@@ -212,13 +212,17 @@ void SetSearchDrivesForTest(const std::vector<SearchDrive>* drives) {
     drivesForTest.reset(drives ? new std::vector<SearchDrive>(*drives) : nullptr);
 }
 
-void DeleteFiles(const std::string& mask, bool clearAttributes) {
+bool IsRootOrEmptyMask(const std::string& mask) { return IsRootOrEmptyDir(FolderPrefix(mask)); }
+
+bool DeleteFiles(const std::string& mask, bool clearAttributes) {
+    if (IsRootOrEmptyMask(mask)) return false;
     const std::string folder = FolderPrefix(mask);
     for (const std::string& name : FileNames(mask)) {
         const std::string path = folder + name;
         if (clearAttributes) SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(path.c_str());
     }
+    return true;
 }
 
 void DeleteTree(const std::string& directory, bool clearAttributes) {
@@ -249,6 +253,7 @@ void CopyTree(const std::string& source, const std::string& target) {
 }
 
 int CopyFiles(const std::string& mask, const std::string& target, bool createDirs) {
+    if (IsRootOrEmptyMask(mask)) return 0;
     if (!HasWildcard(mask) && !HasWildcard(target)) {
         return CopyFileA(mask.c_str(), target.c_str(), FALSE) ? 1 : 0;
     }
@@ -266,6 +271,7 @@ int CopyFiles(const std::string& mask, const std::string& target, bool createDir
 }
 
 int RenameFiles(const std::string& mask, const std::string& target) {
+    if (IsRootOrEmptyMask(mask)) return 0;
     if (!HasWildcard(mask) && !HasWildcard(target)) {
         return MoveFileA(mask.c_str(), target.c_str()) ? 1 : 0;
     }

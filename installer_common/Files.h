@@ -54,9 +54,13 @@ void SetSearchDrivesForTest(const std::vector<SearchDrive>* drives);
 
 // --- Copy, rename, delete -------------------------------------------------------------------
 
+// The mask of a file operation names no folder, or a drive root or a lone "\" (what an unset
+// directory expands to): the copy, rename and delete operations refuse it.
+bool IsRootOrEmptyMask(const std::string& mask);
+
 // Deletes every file that matches the mask; `clearAttributes` first makes read-only files
-// deletable.
-void DeleteFiles(const std::string& mask, bool clearAttributes);
+// deletable. False, deleting nothing, for a mask refused by IsRootOrEmptyMask; otherwise true.
+bool DeleteFiles(const std::string& mask, bool clearAttributes);
 // Deletes the directory and everything below it. Does nothing for "" and for a drive root or
 // a lone "\" (what an unset directory expands to). Links below it are removed, never followed.
 void DeleteTree(const std::string& directory, bool clearAttributes);
@@ -65,10 +69,12 @@ void DeleteTree(const std::string& directory, bool clearAttributes);
 void CopyTree(const std::string& source, const std::string& target);
 // Copies the files matching `mask` to `target` (a directory, or a directory and a name
 // pattern, see TargetNameFor); with `createDirs` the target directory is created first.
-// Without a "*" in either, copies one file. Returns the number of files copied.
+// Without a "*" in either, copies one file. Returns the number of files copied (0 for a mask
+// refused by IsRootOrEmptyMask).
 int CopyFiles(const std::string& mask, const std::string& target, bool createDirs);
 // Renames the files matching `mask` inside their own directory to the pattern of `target`.
-// Without a "*" in either, moves one file. Returns the number of files renamed.
+// Without a "*" in either, moves one file. Returns the number of files renamed (0 for a mask
+// refused by IsRootOrEmptyMask).
 int RenameFiles(const std::string& mask, const std::string& target);
 // Renames or moves a directory to `target` (a full path, or a bare new name beside `source`).
 // Writes the trace line ">source<    >new path<" to the debug channel.

@@ -138,8 +138,10 @@ bool BeginsWithText(const std::string& path, const std::string& prefix) {
 }
 
 bool BeginsWithAny(const std::string& path, const std::vector<std::string>& directories) {
-    return std::any_of(directories.begin(), directories.end(),
-                       [&](const std::string& directory) { return BeginsWithText(path, directory); });
+    // A blank entry is the start of every path; taken as a prefix it would keep everything.
+    return std::any_of(directories.begin(), directories.end(), [&](const std::string& directory) {
+        return !TrimText(directory).empty() && BeginsWithText(path, directory);
+    });
 }
 
 bool AnyBeginsWith(const std::vector<std::string>& directories, const std::string& path) {

@@ -60,7 +60,7 @@ void SortForLongestFirst(std::vector<std::string>& list, const TextOrder& order)
 bool BeginsWithText(const std::string& path, const std::string& prefix);
 
 // True when `path` begins with one of `directories` (the file and directory steps skip
-// entries under a protected directory).
+// entries under a protected directory). An empty or blank entry protects nothing.
 bool BeginsWithAny(const std::string& path, const std::vector<std::string>& directories);
 
 // True when one of `directories` begins with `path`: the directory is, or lies above, one of
@@ -71,8 +71,8 @@ bool AnyBeginsWith(const std::vector<std::string>& directories, const std::strin
 bool IsAmongSystemDirs(const std::string& path, const std::vector<std::string>& systemDirectories);
 
 // A forced removal deletes a whole tree, so it must never reach what the installation cannot
-// own: a drive or share root, one of `guardedDirectories` (the system directories and the
-// user's profile folder), or a directory above one of them. `fullPath` is an absolute path
+// own: a drive or share root, one of `guardedDirectories` (the system directories, the
+// user's profile folder and the shell folders), or a directory above one of them. `fullPath` is an absolute path
 // already resolved by the platform (no "." or ".." parts); "/" counts as "\".
 bool IsSafeForForcedRemoval(const std::string& fullPath,
                             const std::vector<std::string>& guardedDirectories);

@@ -78,6 +78,13 @@ TEntryRules SystemEntryRules(const std::string& exePath) {
     rules.guardedDirectories = rules.systemDirectories;
     const std::string profile = ProfileDir();
     if (!profile.empty()) rules.guardedDirectories.push_back(profile);
+    // The shell folders hold every product's shortcuts and the user's documents.
+    for (bool allUsers : {true, false}) {
+        for (int kind = kDoriDesktop; kind <= kDoriSendTo; ++kind) {
+            const std::string folder = ShellFolderPath(kind, allUsers);
+            if (!folder.empty()) rules.guardedDirectories.push_back(folder);
+        }
+    }
     rules.exePath = exePath;
     rules.exeDir = NormalizeDir(FileDirOf(exePath), false);
     return rules;

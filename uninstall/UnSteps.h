@@ -22,8 +22,9 @@ struct TEntryRules {
     std::vector<std::string> keptSharedFiles;
 };
 
-// The rules of the running program: the system folders, the guarded folders (those and the
-// user's profile folder), and its own path and folder. The lists of the script are left empty.
+// The rules of the running program: the system folders, the guarded folders (those, the
+// user's profile folder and the shell folders of shortcuts and documents, for all users and
+// the current one), and its own path and folder. The lists of the script are left empty.
 TEntryRules SystemEntryRules(const std::string& exePath);
 
 // The path without one trailing backslash equals a system folder (temporary, fonts, system,

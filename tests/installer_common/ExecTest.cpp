@@ -109,6 +109,9 @@ TEST_F(ExecTest, RegistryAndEnvironment) {
     ASSERT_TRUE(WriteRegValue(key, "Number", "9", "Integer"));
     ASSERT_TRUE(WriteRegValue(key, "Text", "9", "String"));
     SetEnvironmentVariableA("KORVAN_EXEC_VAR", "abc");
+    // Longer than any fixed buffer a long PATH would still fit.
+    const std::string longValue(10000, 'p');
+    SetEnvironmentVariableA("KORVAN_EXEC_LONG", longValue.c_str());
     ExpectConditions({{41, key, "", "", true},
                       {41, key + "\\Absent", "", "", false},
                       {42, key + "\\Number", ">", "10", false},
@@ -117,8 +120,11 @@ TEST_F(ExecTest, RegistryAndEnvironment) {
                       {42, "NoBackslash", "=", "", false},
                       {43, "KORVAN_EXEC_VAR", "=", "abc", true},
                       {43, "KORVAN_EXEC_VAR", "=", "ABC", false},
-                      {43, "KORVAN_EXEC_UNSET", "=", "", true}});
+                      {43, "KORVAN_EXEC_UNSET", "=", "", true},
+                      {43, "KORVAN_EXEC_LONG", "=", longValue, true},
+                      {43, "KORVAN_EXEC_LONG", "=", "", false}});
     SetEnvironmentVariableA("KORVAN_EXEC_VAR", nullptr);
+    SetEnvironmentVariableA("KORVAN_EXEC_LONG", nullptr);
 }
 
 TEST_F(ExecTest, MachineMeasures) {
@@ -185,6 +191,39 @@ TEST_F(ExecTest, FileExecutions) {
     EXPECT_TRUE(Perform(11, scratch_ / "moved\\*.txt"));
     EXPECT_FALSE(FileExists(scratch_ / "moved\\a.txt"));
     EXPECT_TRUE(Perform(11, scratch_ / "moved\\*.txt"));
+}
+
+// An unset directory expands to "\" or "", so its mask would reach the root of the drive or the
+// current folder: each file execution refuses such a mask and fails.
+TEST_F(ExecTest, FileExecutionsRefuseMasksAtARootOrWithoutFolder) {
+    const std::string atRoot = "C:\\korvan-guard.korvan-test";
+    testsupport::WriteFileBytes(atRoot, "keep");
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    EXPECT_TRUE(SetCurrentDirectoryA("C:\\"));
+    const struct {
+        int code;
+        std::string mask, target;
+    } cases[] = {
+        {11, "\\*.korvan-test", ""},
+        {11, "C:\\*.korvan-test", ""},
+        {11, "C:*.korvan-test", ""},
+        {11, "*.korvan-test", ""},
+        {11, atRoot, ""},
+        {12, "C:\\*.korvan-test", scratch_ / "copy\\"},
+        {13, "\\*.korvan-test", scratch_ / "moved\\"},
+        {14, "C:\\*.korvan-test", "C:\\*.korvan-old"},
+        {14, "korvan-guard.korvan-test", "korvan-guard.korvan-old"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Perform(c.code, c.mask, c.target)) << c.code << " " << c.mask;
+        EXPECT_TRUE(FileExists(atRoot)) << c.code << " " << c.mask;
+    }
+    EXPECT_FALSE(FileExists(scratch_ / "copy\\korvan-guard.korvan-test"));
+    EXPECT_FALSE(FileExists(scratch_ / "moved\\korvan-guard.korvan-test"));
+    SetCurrentDirectoryA(before);
+    DeleteFileA(atRoot.c_str());
+    DeleteFileA("C:\\korvan-guard.korvan-old");
 }
 
 TEST_F(ExecTest, DirectoryExecutions) {

@@ -28,4 +28,41 @@ inline bool HkcuKeyExists(const std::string& subKey) {
     return true;
 }
 
+inline const char kShellFolders[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+// Points one shell-folder value at a folder of the test and restores it afterwards.
+class ShellFolderOverride {
+public:
+    ShellFolderOverride(HKEY root, const std::string& name, const std::string& folder)
+        : root_(root), name_(name) {
+        RegCreateKeyExA(root, kShellFolders, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
+                        nullptr);
+        char buffer[1024] = {};
+        DWORD size = sizeof buffer;
+        existed_ = RegQueryValueExA(key_, name.c_str(), nullptr, &type_,
+                                    reinterpret_cast<BYTE*>(buffer), &size) == ERROR_SUCCESS;
+        original_.assign(buffer, size);
+        RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                       static_cast<DWORD>(folder.size() + 1));
+    }
+    ~ShellFolderOverride() {
+        if (existed_)
+            RegSetValueExA(key_, name_.c_str(), 0, type_,
+                           reinterpret_cast<const BYTE*>(original_.data()),
+                           static_cast<DWORD>(original_.size()));
+        else
+            RegDeleteValueA(key_, name_.c_str());
+        RegCloseKey(key_);
+    }
+
+private:
+    HKEY root_;
+    std::string name_;
+    HKEY key_ = nullptr;
+    bool existed_ = false;
+    DWORD type_ = REG_SZ;
+    std::string original_;
+};
+
 }  // namespace opstest

@@ -9,6 +9,7 @@
 #include "ExecItem.h"
 #include "Global.h"
 #include "MsgBoxText.h"
+#include "OpsFixtures.h"
 #include "RegIni.h"
 #include "RegOp.h"
 #include "ScriptedInteraction.h"
@@ -142,6 +143,29 @@ TEST_F(UninstallRunTest, ProtectedDirectoryKeepsItsEntriesOutOfTheRunAndTheLog) 
     EXPECT_FALSE(Exists(other));
     EXPECT_EQ(Entries(), std::vector<std::string>{"\t" + other + " "});
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(UninstallRunTest, EmptyProtectedDirectoryProtectsNothing) {
+    for (const char* protectedLine : {"DONT_REMOVE_DIR();", "DONT_REMOVE_DIR;", "DONT_REMOVE_DIR( );"}) {
+        const std::string file = Touch(scratch_ / "Prog\\a.txt");
+        TMainForm& form = Run({protectedLine, Line("REMOVE_FILE", file),
+                               Line("REMOVE_DIR", scratch_ / "Prog")});
+        EXPECT_FALSE(Exists(file)) << protectedLine;
+        EXPECT_FALSE(Exists(scratch_ / "Prog")) << protectedLine;
+        EXPECT_EQ(Entries().size(), 2u) << protectedLine;
+        EXPECT_TRUE(form.UninstallCompleted) << protectedLine;
+    }
+}
+
+TEST_F(UninstallRunTest, ForcedRemovalOfTheProgramsFolderIsRefusedAndCounted) {
+    const std::string programs = scratch_ / "Programs";
+    opstest::ShellFolderOverride override(HKEY_CURRENT_USER, "Programs", programs);
+    const std::string link = Touch(programs + "\\Other Product\\Other.lnk");
+    Run({Line("FORCE_REMOVE_FOLDER", programs)});
+    EXPECT_TRUE(Exists(link));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"*\t" + programs + " "});
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("unable to remove one or more Directories"), std::string::npos);
 }
 
 TEST_F(UninstallRunTest, ToleratedDirectoryDecidesWhetherALeftFileIsReported) {

@@ -106,9 +106,25 @@ TEST(UnScriptRules, ProtectedToleratedAndSystemDirectories) {
     EXPECT_FALSE(IsAmongSystemDirs("C:\\Windows\\Temp", systemDirs));
 }
 
-TEST(UnScriptRules, ForcedRemovalNeverReachesRootsSystemOrProfileFolders) {
+TEST(UnScriptRules, AnEmptyOrBlankProtectedDirectoryProtectsNothing) {
+    Lines protectedDirs = {"", " ", "\t", "C:\\App\\Data"};
+    struct Case {
+        const char* path;
+        bool skipped;
+    } cases[] = {
+        {"C:\\App\\a.dat", false},
+        {"C:\\App", false},
+        {"D:\\Other\\b.dat", false},
+        {"C:\\App\\Data\\a.dat", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BeginsWithAny(c.path, protectedDirs), c.skipped) << c.path;
+}
+
+TEST(UnScriptRules, ForcedRemovalNeverReachesRootsSystemProfileOrShellFolders) {
     Lines guarded = {"C:\\windows", "C:\\windows\\system32", "C:\\Program Files",
-                     "C:\\users\\root"};
+                     "C:\\users\\root", "C:\\users\\root\\Start Menu\\Programs",
+                     "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs",
+                     "C:\\users\\Public\\Desktop"};
     struct Case {
         const char* path;
         bool safe;
@@ -132,6 +148,14 @@ TEST(UnScriptRules, ForcedRemovalNeverReachesRootsSystemOrProfileFolders) {
         {"C:\\App", true},
         {"C:\\Prog", true},              // a textual prefix of a guarded folder is not above it
         {"\\\\server\\share\\App", true},
+        {"C:\\users\\root\\Start Menu\\Programs", false},
+        {"C:\\users\\root\\Start Menu", false},  // above a shell folder
+        {"C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\", false},
+        {"C:\\ProgramData", false},
+        {"C:\\users\\Public\\Desktop", false},
+        {"C:\\users\\Public", false},
+        {"C:\\users\\root\\Start Menu\\Programs\\Korvan", true},
+        {"C:\\users\\Public\\Desktop\\Korvan", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsSafeForForcedRemoval(c.path, guarded), c.safe) << c.path;
 }
