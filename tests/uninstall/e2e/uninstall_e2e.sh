@@ -24,7 +24,7 @@ program=$3
 driver=$4
 story=${5:-}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
-prefix_args=(--arch="$arch" --build-dir="$build_dir")
+source "$root/tests/support/e2e.sh"
 
 product="Korvan Test Suite"
 window="UnInstall - $product"
@@ -47,18 +47,7 @@ app="$base/App"
 
 uninstaller_pid=""
 updater_pid=""
-failures=0
 
-wine_run() { "$root/tools/wine-run" "${prefix_args[@]}" "$@"; }
-drive() { wine_run "$driver" "$@" | tr -d '\r'; }
-say() { [[ $story == --story ]] && echo "$@"; return 0; }
-
-pass() { echo "ok: $1"; }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-expect() {
-  local what=$1 got=$2 wanted=$3
-  if [[ $got == "$wanted" ]]; then pass "$what: $got"; else fail "$what: got '$got', expected '$wanted'"; fi
-}
 # A file or folder by its path on this machine; the second argument names it in the messages.
 expect_present() {
   local name=${2:-${1#"$drive_c/"}}
@@ -85,14 +74,7 @@ squeeze() { tr -s ' \r\n\t' '    ' | sed 's/^ //; s/ $//'; }
 # A message box's text, lines without their trailing blanks.
 box_lines() { drive box-text "$1" | sed 's/ *$//'; }
 
-# Windows line ends for the files the uninstaller reads.
-write_crlf() { sed 's/$/\r/' >"$1"; }
-
-wine_run cmd.exe /c exit 0 >/dev/null 2>&1
-if [[ $? -eq 125 ]]; then
-  echo "this machine cannot run the $arch tree's programs: skipped"
-  exit 77
-fi
+skip_unless_runnable
 # The Wine temporary folder, where the self-removal batch goes.
 temp_dir_win=$(wine_run cmd.exe /c echo '%TEMP%' | tr -d '\r')
 temp_dir=$(wine_run winepath.exe -u "$temp_dir_win" | tr -d '\r')
