@@ -7,7 +7,6 @@
 // The window owns the state of a setup; the script it is given is not owned. The rules that
 // need no window live in the pure units it calls (WizardPages, GroupRows, SpaceFigures, ...).
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
