@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "CopyBar.h"
 #include "Ctrls.h"
 #include "Files.h"
 #include "PathText.h"
@@ -211,7 +212,7 @@ void TSDialogForm::CreateConfirmCopyComplete() {
     Label5.Create(copy, At("Label5", 60, 70, 298, 14));
     Label6.Create(copy, At("Label6", 8, 92, 50, 14, "Folder:"));
     Label7.Create(copy, At("Label7", 60, 92, 298, 14));
-    ProgressBar1.Create(copy, At("ProgressBar1", 8, 124, kPageWidth, 18));
+    ProgressBar1.Create(copy, At("ProgressBar1", 8, 124, kPageWidth, 18), ui::ProgressRange{0, 100, 1});
 
     ui::TabSheet& complete = TabSheets[10];
     RichEdit5.Create(complete, At("RichEdit5", 8, 8, kPageWidth, 104), LabelLike());

@@ -29,6 +29,7 @@
 #include "WindowPlace.h"
 
 class TScript;
+class TCopyBarForm;
 struct TPageInfo;
 struct TDirRecord;
 struct TLinkItem;
@@ -81,6 +82,10 @@ public:
     bool Hidden() const { return hidden_; }
     // The area the wizard is placed in when a background window holds it; none: the work area.
     void SetPlacementArea(const RECT* area);
+    // The background window that holds the wizard; the wizard's closing closes it too.
+    void SetBackground(ui::Form* background) { background_ = background; }
+    // A file of the package by its file-name part.
+    std::string SourceFile(const std::string& name) const;
 
     // --- directories, with or without one trailing backslash
     std::string TargetDir(bool withSlash) const;
@@ -149,6 +154,8 @@ public:
                      const TCopyRequest& request, bool& delayed);
     // The files to register as COM servers, in the order they were copied.
     const std::vector<std::string>& RegisterFiles() const { return registerFiles_; }
+    // The copy bar that stands in for the wizard during a run with billboards; null without.
+    TCopyBarForm* CopyBar() const { return copyBar_.get(); }
 
     // --- state
     TScript* Script = nullptr;
@@ -257,9 +264,10 @@ private:
     void SetPagePicture(const std::string& key);
     void RestoreDefaultPicture();
     void ShowReadme();
-    std::string SourceFile(const std::string& name) const;
     std::vector<bool> TickedGroups() const;
     // Run (SDialogRun.cpp)
+    void ShowCopyBar();
+    void LeaveCopyBar();
     void FinishRun();
     bool CreateRunDirectories();
     bool CreateLoggedDirectory(const std::string& message, const std::string& dir);
@@ -307,6 +315,9 @@ private:
     TUninstallLines uninstallLines_;
     std::string uninstallPath_;
     std::vector<std::string> registerFiles_;
+    std::unique_ptr<TCopyBarForm> copyBar_;
+    ui::ProgressBar* runProgress_ = &ProgressBar1;   // the bar the run drives
+    ui::Form* background_ = nullptr;
     std::string originalInfo_;
     bool originalInfoKnown_ = false;
     TPresetDirs presetDirs_;

@@ -1,4 +1,5 @@
 // TSDialogForm: preparation, the page list and navigation, finishing and closing.
+#include "CopyBar.h"
 #include "Ctrls.h"
 #include "ExitSetup.h"
 #include "FolderMacros.h"
@@ -270,4 +271,8 @@ void TSDialogForm::CloseSetup() {
     Close();
 }
 
-void TSDialogForm::FormClose() { WizardClosed = true; }
+void TSDialogForm::FormClose() {
+    copyBar_.reset();
+    WizardClosed = true;
+    if (background_ && !BackgroundClosing) background_->Close();
+}

@@ -1,5 +1,6 @@
 // TSDialogForm: the installation run: directories, the uninstall header, the copy of the
 // selected groups with their overwrite rules, and the hand-over to the install operations.
+#include "CopyBar.h"
 #include "Ctrls.h"
 #include "ExecOp.h"
 #include "FileEntry.h"
@@ -49,6 +50,7 @@ std::string WithPath(const std::string& format, const std::string& path) {
 void TSDialogForm::RunInstallation() {
     // The run processes messages between files; nothing there may start it a second time.
     if (RunInProgress) return;
+    ShowCopyBar();
     RunInProgress = true;
     if (!CreateRunDirectories() || InstallStopped()) {
         Outcome = SetupOutcome::Failed;
@@ -74,8 +76,8 @@ void TSDialogForm::RunInstallation() {
     AddLogLine("Handle First UnInstall Data");
     WriteUninstallHeader();
     RegisterAndInfo();
-    ProgressBar1.SetRange(0, ProgressTotal());
-    ProgressBar1.SetPosition(0);
+    runProgress_->SetRange(0, ProgressTotal());
+    runProgress_->SetPosition(0);
     AddUninstallLine("TargetDir=" + TargetDir(false));
     AddUninstallLine("SharedDir=" + CommonDir(false));
     AddUninstallLine("AuxiliaryDir=" + AuxiliaryDir(false));
@@ -95,7 +97,43 @@ void TSDialogForm::RunInstallation() {
         }
     }
     if (ok) FinishRun();
+    if (!ok) LeaveCopyBar();
     RunInProgress = false;
+}
+
+void TSDialogForm::ShowCopyBar() {
+    if (Script->Flag(ScriptCommand::SET_SILENT_SETUP) ||
+        !Script->Flag(ScriptCommand::SET_ADD_BILLBOARD) || copyBar_) {
+        return;
+    }
+    Hide();
+    WaitProcessing(200);
+    TCopyBarForm::Wizard wizard;
+    wizard.copyInProgress = [this] { return CopyInProgress; };
+    wizard.confirmExit = [this] { return ConfirmExit(); };
+    wizard.sourceFile = [this](const std::string& name) { return SourceFile(name); };
+    copyBar_ = std::make_unique<TCopyBarForm>();
+    if (!copyBar_->CreateCopyBar(Handle(), *Script, wizard)) {
+        // Without its bar the run shows its progress on the copy page.
+        copyBar_.reset();
+        Show();
+        return;
+    }
+    runProgress_ = &copyBar_->ProgressBar1;
+    copyBar_->Show();
+}
+
+// A run that did not complete leaves the copy bar: the wizard comes back on its copy page
+// (Cancel is the way out), or closes when the bar's Cancel was confirmed. Without this the
+// user would be left with a bar whose Cancel no longer does anything.
+void TSDialogForm::LeaveCopyBar() {
+    if (!copyBar_ || !copyBar_->Visible()) return;
+    copyBar_->FinishCopyBar();
+    if (copyBar_->CopyBarCancelled()) {
+        Close();
+    } else if (!ExitConfirmed) {
+        Show();
+    }
 }
 
 void TSDialogForm::FinishRun() {
@@ -106,6 +144,13 @@ void TSDialogForm::FinishRun() {
         Outcome = SetupOutcome::Completed;
         CloseSetup();
         return;
+    }
+    if (copyBar_) {
+        copyBar_->FinishCopyBar();
+        if (copyBar_->CopyBarCancelled()) {
+            Close();
+            return;
+        }
     }
     Show();
     NextButtonClick();
@@ -190,7 +235,7 @@ int TSDialogForm::CopyDirectoryFiles(const std::string& source, const std::strin
     const std::string list = "|" + record.files + "|";
     const int fields = DelimCount(list);
     for (int i = 0; i < fields && previousOk && !StopCopy && !InstallStopped(); ++i) {
-        ProgressBar1.StepIt();
+        runProgress_->StepIt();
         const TFileEntry entry = ParseFileEntry(DelimItem(list, i));
         if (IsKeptFile(entry.flags)) permanent = true;
         bool delayed = false;

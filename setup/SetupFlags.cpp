@@ -4,6 +4,7 @@ bool ExitConfirmed = false;
 bool ExitDialogOpen = false;
 bool StopCopy = false;
 bool WizardClosed = false;
+bool BackgroundClosing = false;
 SetupOutcome Outcome = SetupOutcome::Cancelled;
 
 void ResetSetupFlags() {
@@ -11,5 +12,6 @@ void ResetSetupFlags() {
     ExitDialogOpen = false;
     StopCopy = false;
     WizardClosed = false;
+    BackgroundClosing = false;
     Outcome = SetupOutcome::Cancelled;
 }

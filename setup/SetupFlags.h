@@ -10,6 +10,8 @@ extern bool ExitDialogOpen;
 extern bool StopCopy;
 // The wizard window has closed (read by the background window).
 extern bool WizardClosed;
+// The background window is closing: the wizard's close must not close it a second time.
+extern bool BackgroundClosing;
 
 // How a setup ended, and the process's exit code for it: a script that runs a silent setup
 // can tell an installed product from a refused, cancelled or failed one.

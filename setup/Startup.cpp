@@ -10,6 +10,7 @@
 #include "Process.h"
 #include "RegIni.h"
 #include "SLang.h"
+#include "SMain.h"
 #include "SScript.h"
 #include "StartupRules.h"
 #include "SysInfo.h"
@@ -49,7 +50,6 @@ TUpdateRun ReadUpdateFiles(const std::string& switchValue, TScript& script) {
 }
 
 SetupOutcome RunWizard(TScript& script, const TUpdateRun& update, TAfterSetup& after) {
-    // The background window is not built yet: a script that asks for it gets the wizard.
     TSDialogForm wizard;
     if (!wizard.CreateWizard()) return SetupOutcome::Failed;
     wizard.SetScript(script);
@@ -60,6 +60,16 @@ SetupOutcome RunWizard(TScript& script, const TUpdateRun& update, TAfterSetup& a
     wizard.SetHidden(update.background);
     ui::Application::Run(wizard);
     after = wizard.AfterSetup;
+    return Outcome;
+}
+
+SetupOutcome RunBackground(TScript& script, const TUpdateRun& update, TAfterSetup& after) {
+    TSMainForm background;
+    if (!background.CreateBackground()) return SetupOutcome::Failed;
+    background.SetScript(script);
+    background.SetPresetDirs(update.dirs);
+    ui::Application::Run(background);
+    if (background.Wizard()) after = background.Wizard()->AfterSetup;
     return Outcome;
 }
 
@@ -90,7 +100,10 @@ int RunSetup() {
     }
     const TUpdateRun update = ReadUpdateFiles(SwitchValue("/OriginalInfoFile="), script);
     TAfterSetup after;
-    const SetupOutcome outcome = RunWizard(script, update, after);
+    // A background update runs hidden, without the background window the script may ask for.
+    const bool background = script.Flag(ScriptCommand::SET_SETUP_BACKGROUND) && !update.background;
+    const SetupOutcome outcome = background ? RunBackground(script, update, after)
+                                            : RunWizard(script, update, after);
     RunAfterSetup(after);
     return static_cast<int>(outcome);
 }

@@ -11,6 +11,7 @@ DWORD StyleOf(BorderStyle border) {
         case BorderStyle::Sizeable: return WS_OVERLAPPEDWINDOW;
         case BorderStyle::Single: return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
         case BorderStyle::Dialog: return WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+        case BorderStyle::None: return WS_POPUP;
     }
     return WS_OVERLAPPEDWINDOW;
 }
@@ -22,7 +23,7 @@ Form::~Form() { DestroyHandle(); }
 bool Form::Create(const FormArgs& args) {
     DWORD style = StyleOf(args.border) | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_CONTROLPARENT;
-    if (args.border == BorderStyle::Dialog) exStyle |= WS_EX_DLGMODALFRAME;
+    if (args.border == BorderStyle::Dialog || args.dialogFrame) exStyle |= WS_EX_DLGMODALFRAME;
     if (args.stayOnTop) exStyle |= WS_EX_TOPMOST;
     if (args.rightToLeft) exStyle |= WS_EX_LAYOUTRTL;
 
@@ -48,6 +49,8 @@ bool Form::Create(const FormArgs& args) {
     if (!CreateHandle(WindowKind::Form, nullptr, window, style, exStyle)) return false;
     if (args.owner) SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(args.owner));
     AdoptFont(CreatePointFont(args.fontName, args.fontSize));
+    doubleBuffered_ = args.doubleBuffered;
+    eraseBackground_ = args.eraseBackground;
     return true;
 }
 
@@ -124,11 +127,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_PAINT:
             if (!OnPaint) break;
-            {
-                PaintContext paint(Handle());
-                OnPaint(paint.Dc());
-            }
+            Paint();
             return 0;
+        case WM_ERASEBKGND:
+            if (eraseBackground_) break;
+            return 1;
         case WM_TIMER:
             if (!OnTimer) break;
             OnTimer(static_cast<UINT_PTR>(wParam));
@@ -137,6 +140,27 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return Window::HandleMessage(message, wParam, lParam);
+}
+
+void Form::Paint() {
+    PaintContext paint(Handle());
+    if (!doubleBuffered_) {
+        OnPaint(paint.Dc());
+        return;
+    }
+    RECT client;
+    GetClientRect(Handle(), &client);
+    MemoryDc buffer;
+    Bitmap bitmap(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
+    if (!bitmap) {
+        OnPaint(paint.Dc());
+        return;
+    }
+    {
+        SelectObjectScope select(buffer.Dc(), bitmap.Get());
+        OnPaint(buffer.Dc());
+        BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, buffer.Dc(), 0, 0, SRCCOPY);
+    }
 }
 
 }  // namespace ui

@@ -12,6 +12,7 @@ enum class BorderStyle {
     Sizeable,   // resizable frame, minimise and maximise boxes
     Single,     // fixed frame, minimise box
     Dialog,     // fixed dialog frame, no minimise box
+    None,       // a pop-up without caption or frame (a dialog frame through dialogFrame)
 };
 
 struct FormArgs {
@@ -28,6 +29,9 @@ struct FormArgs {
     bool stayOnTop = false;
     bool rightToLeft = false;              // mirrored layout (Hebrew and Arabic texts)
     HWND owner = nullptr;                  // an owned window stays above its owner
+    bool dialogFrame = false;              // the dialog-frame extended style, any border
+    bool doubleBuffered = false;           // OnPaint draws into a memory bitmap first
+    bool eraseBackground = true;           // false: OnPaint covers everything, no flicker
 };
 
 // Modal results, as the buttons of a modal form set them.
@@ -77,7 +81,11 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void Paint();
+
     bool isMain_ = false;
+    bool doubleBuffered_ = false;
+    bool eraseBackground_ = true;
     bool inModalLoop_ = false;
     int modalResult_ = mrNone;
 };

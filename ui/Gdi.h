@@ -70,6 +70,21 @@ private:
     HDC dc_;
 };
 
+// A memory device context compatible with the screen, for one scope.
+class MemoryDc {
+public:
+    MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
+    ~MemoryDc() {
+        if (dc_) DeleteDC(dc_);
+    }
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    HDC Dc() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
 // Selects an object into a device context for one scope.
 class SelectObjectScope {
 public:
@@ -86,6 +101,22 @@ private:
 // A font of `points` size on the screen's resolution; null when it cannot be made.
 HFONT CreatePointFont(const std::string& face, int points, bool bold = false,
                       bool underline = false);
+// A font as a record describes it: face, points on the screen's resolution, style, character
+// set (DEFAULT_CHARSET unless given).
+struct FontSpec {
+    std::string face;
+    int points = 8;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    BYTE charset = DEFAULT_CHARSET;
+};
+HFONT CreateFontOf(const FontSpec& spec);
+// The screen's logical pixels per inch (96 at normal size).
+int ScreenPixelsPerInch();
+// Whether a font family of that name is installed.
+bool FontInstalled(const std::string& face);
 // A copy of `base` (the system's GUI font when null) with the given weight and underline.
 HFONT CreateStyledFont(HFONT base, bool bold, bool underline);
 

@@ -1,10 +1,13 @@
 #include "Image.h"
 
+#include "Form.h"
+
 #include <ole2.h>
 #include <olectl.h>
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace ui {
 
@@ -41,19 +44,6 @@ public:
 
 private:
     HGLOBAL handle_;
-};
-
-// A memory device context for one scope.
-class MemoryDc {
-public:
-    MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~MemoryDc() {
-        if (dc_) DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
-
-private:
-    HDC dc_;
 };
 
 }  // namespace
@@ -178,7 +168,11 @@ void Image::SetFit(ImageFit fit) {
 constexpr DWORD kCopyUnmirrored = SRCCOPY | NOMIRRORBITMAP;
 
 void Image::Draw(HDC dc, const RECT& area) const {
-    FillRect(dc, &area, BackgroundBrush());
+    if (transparent_) {
+        PaintParentUnder(dc);
+    } else {
+        FillRect(dc, &area, BackgroundBrush());
+    }
     if (!bitmap_) return;
     MemoryDc source;
     SelectObjectScope select(source.Dc(), bitmap_.Get());
@@ -196,7 +190,43 @@ void Image::Draw(HDC dc, const RECT& area) const {
         left += (areaWidth - width_) / 2;
         top += (areaHeight - height_) / 2;
     }
+    if (transparent_) {
+        // The colour of the bottom-left pixel is the one that lets the background through.
+        TransparentBlt(dc, left, top, width_, height_, source.Dc(), 0, 0, width_, height_,
+                       GetPixel(source.Dc(), 0, height_ - 1));
+        return;
+    }
     BitBlt(dc, left, top, width_, height_, source.Dc(), 0, 0, kCopyUnmirrored);
+}
+
+void Image::TakePicture(Image& other) {
+    bitmap_ = std::move(other.bitmap_);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
+    if (other.Handle()) InvalidateRect(other.Handle(), nullptr, FALSE);
+}
+
+void Image::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void Image::PaintParentUnder(HDC dc) const {
+    HWND parent = GetParent(Handle());
+    auto* form = dynamic_cast<Form*>(Window::FromHandle(parent));
+    if (!form || !form->OnPaint) {
+        RECT client;
+        GetClientRect(Handle(), &client);
+        FillRect(dc, &client, BackgroundBrush());
+        return;
+    }
+    POINT offset = {0, 0};
+    MapWindowPoints(Handle(), parent, &offset, 1);
+    POINT previous;
+    SetViewportOrgEx(dc, -offset.x, -offset.y, &previous);
+    form->OnPaint(dc);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
 }
 
 LRESULT Image::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

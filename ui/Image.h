@@ -24,10 +24,16 @@ public:
     // Shows the icon at its own size over the background colour; false when it is null.
     bool LoadIcon(HICON icon, COLORREF background);
     void Clear();
+    // Takes over the picture of `other`, which is then empty.
+    void TakePicture(Image& other);
     bool Empty() const { return !bitmap_; }
     int PictureWidth() const { return width_; }
     int PictureHeight() const { return height_; }
     void SetFit(ImageFit fit);
+    // A transparent picture lets its parent form's painting show through where it has the
+    // colour of its bottom-left pixel.
+    void SetTransparent(bool transparent);
+    bool Transparent() const { return transparent_; }
     // Draws the picture as the control shows it, into `dc` at `area`.
     void Draw(HDC dc, const RECT& area) const;
 
@@ -38,11 +44,13 @@ private:
     bool LoadBitmapFile(const std::string& path);
     bool TakeBitmap(HANDLE loaded);
     bool LoadOlePicture(const std::string& path);
+    void PaintParentUnder(HDC dc) const;
 
     Bitmap bitmap_;
     int width_ = 0;
     int height_ = 0;
     ImageFit fit_ = ImageFit::TopLeft;
+    bool transparent_ = false;
 };
 
 }  // namespace ui
