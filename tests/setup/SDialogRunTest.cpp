@@ -9,6 +9,7 @@
 #include "RegIni.h"
 #include "RegKey.h"
 #include "RegOp.h"
+#include "CopyBar.h"
 #include "SDialog.h"
 #include "SLang.h"
 #include "SScript.h"
@@ -16,6 +17,7 @@
 #include "SetupFlags.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
+#include "Timer.h"
 #include "UninstallRecords.h"
 #include "Utils.h"
 #include "scratch_dir.h"
@@ -314,6 +316,78 @@ TEST_F(RunTest, ConfirmedCancelStopsBeforeTheNextFileAndSkipsTheOperations) {
     EXPECT_FALSE(RegKeyExists("HKEY_CURRENT_USER\\Software\\KorvanRunTest"));
     EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
     EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
+}
+
+TEST_F(RunTest, BillboardsPutTheCopyBarInTheWizardsPlaceUntilTheRunEnds) {
+    Package("a.txt", "a");
+    Package("b.txt", "b");
+    Package("news.txt", "Korvan");
+    TSDialogForm& wizard = Install(
+        "SET_ADD_BILLBOARD\r\nSET_BILLBOARD_FILE(news.txt)\r\n"
+        "SET_GROUP_DATA(Program|1|1|1|2|x|1)\r\nSET_SUB_DIR(<Application Folder>)\r\n"
+        "SET_COPY_FILES(a.txt|b.txt)\r\n");
+    ASSERT_NE(wizard.CopyBar(), nullptr);
+    EXPECT_EQ(wizard.CopyBar()->ProgressBar1.MaxValue(), 2);
+    EXPECT_EQ(wizard.CopyBar()->ProgressBar1.Position(), 2);
+    EXPECT_EQ(wizard.ProgressBar1.Position(), 0);
+    EXPECT_FALSE(wizard.CopyBar()->Visible());
+    EXPECT_EQ(wizard.CopyBar()->Billboard(), nullptr);
+    EXPECT_TRUE(wizard.Visible());
+    EXPECT_EQ(wizard.Caption(), "Setup Complete");
+}
+
+TEST_F(RunTest, WithoutBillboardsTheWizardDrivesItsOwnBar) {
+    Package("a.txt", "a");
+    TSDialogForm& wizard = Install("SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                                   "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    EXPECT_EQ(wizard.CopyBar(), nullptr);
+    EXPECT_EQ(wizard.ProgressBar1.Position(), 1);
+}
+
+TEST_F(RunTest, ASilentSetupShowsNoCopyBar) {
+    Package("a.txt", "a");
+    TSDialogForm& wizard = Install("SET_ADD_BILLBOARD\r\nSET_SILENT_SETUP\r\n"
+                                   "SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                                   "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    EXPECT_EQ(wizard.CopyBar(), nullptr);
+    EXPECT_EQ(wizard.ProgressBar1.Position(), 1);
+}
+
+TEST_F(RunTest, ConfirmedCancelOnTheCopyBarLetsTheCopyFinishAndClosesTheWizard) {
+    std::string files;
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        Package(name, name);
+        files += (i ? "|" : "") + name;
+    }
+    interaction_.QueueModalResult(ui::mrOk);   // Exit Setup
+    bool clicked = false;
+    ui::Timer clicker(10, true);
+    clicker.OnTimer = [&] {
+        if (clicked || !wizard_ || !wizard_->CopyBar() || !wizard_->CopyInProgress) return;
+        clicked = true;
+        wizard_->CopyBar()->CancelButton.Click();
+    };
+    TSDialogForm& wizard = Install(
+        "SET_ADD_BILLBOARD\r\nSET_GROUP_DATA(Program|1|1|1|100|x|1)\r\n"
+        "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(" + files + ")\r\n");
+    ASSERT_TRUE(clicked) << "the copy ended before the timer fired";
+    EXPECT_TRUE(wizard.CopyBar()->CopyBarCancelled());
+    EXPECT_TRUE(FileExists(target_ + "\\f99.txt"));   // the copy itself goes on
+    EXPECT_TRUE(Contains(Log(), "Execute After Copy"));
+    EXPECT_NE(wizard.Caption(), "Setup Complete");
+    EXPECT_TRUE(wizard.StopTimer.TimerEnabled());     // the close waits for the run's end
+    EXPECT_EQ(Outcome, SetupOutcome::Cancelled);
+}
+
+TEST_F(RunTest, AFailedRunTakesTheCopyBarAwayWithTheWizard) {
+    Install("SET_USE_COPY\r\nSET_ADD_BILLBOARD\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(missing.txt)\r\n");
+    EXPECT_EQ(Outcome, SetupOutcome::Failed);
+    ASSERT_NE(wizard_->CopyBar(), nullptr);
+    EXPECT_FALSE(wizard_->CopyBar()->Visible());   // no bar left behind on its own
+    EXPECT_FALSE(wizard_->Visible());
+    EXPECT_TRUE(wizard_->StopTimer.TimerEnabled());
 }
 
 }  // namespace
