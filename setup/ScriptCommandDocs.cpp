@@ -19,10 +19,6 @@ constexpr const char* kOperations = "Operations";
 constexpr const char* kStartChecks = "Start-up checks";
 constexpr const char* kUninstall = "Uninstall script and setup log";
 
-// Shared wording of the background window's commands: they are read, but that window is not
-// built yet, so the wizard opens on its own and they change nothing.
-#define KORVAN_NOT_BUILT " (read and kept; the background window is not built yet)"
-
 constexpr ScriptCommandDoc kDocs[] = {
     {C::SET_PROG_NAME, kIdentity, "text",
      "Product name: window captions, messages, the PROG_NAME placeholder of the language texts, "
@@ -127,38 +123,39 @@ constexpr ScriptCommandDoc kDocs[] = {
      "The language files to choose from (names without `.lng`)"},
 
     {C::SET_SETUP_BACKGROUND, kBackground, "none (flag)",
-     "Full-screen background window that opens the wizard" KORVAN_NOT_BUILT},
+     "Full-screen background window that opens the wizard (an update in the background runs "
+     "without it)"},
     {C::SET_TOP_BG_COLOR, kBackground, "decimal colour (default 16711680, blue)",
-     "Colour at the top of the background" KORVAN_NOT_BUILT},
+     "Colour at the top of the background"},
     {C::SET_BOTTOM_BG_COLOR, kBackground, "decimal colour (default 8388608, navy)",
-     "Colour at the bottom of the background" KORVAN_NOT_BUILT},
+     "Colour at the bottom of the background"},
     {C::SET_BOTTOM_BG_COLOR_REQ, kBackground, "none (flag)",
-     "Use the bottom colour" KORVAN_NOT_BUILT},
+     "Use the bottom colour"},
     {C::SET_BG_BITMAP_FILE_NAME, kBackground, "file name",
-     "Picture on the background" KORVAN_NOT_BUILT},
+     "Picture on the background"},
     {C::SET_BG_BITMAP_TRANSPARENT, kBackground, "none (flag)",
-     "Draw that picture transparently" KORVAN_NOT_BUILT},
+     "Draw that picture transparently"},
     {C::SET_BG_BITMAP_LOCATION, kBackground, "`|place|dx|dy`",
-     "Where that picture stands, places as for `SET_DIALOG_LOCATION`" KORVAN_NOT_BUILT},
+     "Where that picture stands, places as for `SET_DIALOG_LOCATION`"},
     {C::SET_BG_BITMAP_DX, kBackground, "number", "Read and kept; Setup does nothing with it"},
     {C::SET_BG_BITMAP_DY, kBackground, "number", "Read and kept; Setup does nothing with it"},
-    {C::SET_TOP_LABEL_TEXT, kBackground, "text", "First title line" KORVAN_NOT_BUILT},
+    {C::SET_TOP_LABEL_TEXT, kBackground, "text", "First title line"},
     {C::SET_TOP_LABEL_SIDE, kBackground, "Left, Right or Center",
-     "Alignment of the first title line" KORVAN_NOT_BUILT},
+     "Alignment of the first title line"},
     {C::SET_TOP_LABEL_FONT, kBackground, "`|name|points|colour|charset|style`",
-     "Font of the first title line" KORVAN_NOT_BUILT},
+     "Font of the first title line"},
     {C::SET_TOP_LABEL_VER, kBackground, "none (flag)",
-     "Add the product version to the first title line" KORVAN_NOT_BUILT},
-    {C::SET_TOP_LABEL_TEXT_2, kBackground, "text", "Second title line" KORVAN_NOT_BUILT},
+     "Add the product version to the first title line"},
+    {C::SET_TOP_LABEL_TEXT_2, kBackground, "text", "Second title line"},
     {C::SET_TOP_LABEL_SIDE_2, kBackground, "Left, Right or Center",
-     "Alignment of the second title line" KORVAN_NOT_BUILT},
+     "Alignment of the second title line"},
     {C::SET_TOP_LABEL_FONT_2, kBackground, "`|name|points|colour|charset|style`",
-     "Font of the second title line" KORVAN_NOT_BUILT},
-    {C::SET_BOTTOM_LABEL_TEXT, kBackground, "text", "Bottom line" KORVAN_NOT_BUILT},
+     "Font of the second title line"},
+    {C::SET_BOTTOM_LABEL_TEXT, kBackground, "text", "Bottom line"},
     {C::SET_BOTTOM_LABEL_SIDE, kBackground, "Left, Right or Center",
-     "Alignment of the bottom line" KORVAN_NOT_BUILT},
+     "Alignment of the bottom line"},
     {C::SET_BOTTOM_LABEL_FONT, kBackground, "`|name|points|colour|charset|style`",
-     "Font of the bottom line" KORVAN_NOT_BUILT},
+     "Font of the bottom line"},
     {C::SET_TOP_LABEL_SIZE, kBackground, "text",
      "Read and kept; Setup does nothing with it (the size is a field of the font)"},
     {C::SET_TOP_LABEL_STYLE, kBackground, "text",
@@ -168,11 +165,17 @@ constexpr ScriptCommandDoc kDocs[] = {
     {C::SET_BOTTOM_LABEL_STYLE, kBackground, "text",
      "Read and kept; Setup does nothing with it (the style is a field of the font)"},
     {C::SET_ADD_BILLBOARD, kBackground, "none (flag)",
-     "Show billboards while files are copied" KORVAN_NOT_BUILT},
+     "While files are copied, a small copy bar with Cancel stands in for the wizard and the "
+     "billboards show (not in a silent setup)"},
     {C::SET_BILLBOARD_FILE, kBackground, "file name; repeatable",
-     "Adds a billboard picture" KORVAN_NOT_BUILT},
-    {C::SET_BILLBOARD_DATA, kBackground, "record of 19 fields, beginning with `|`",
-     "How the billboards are shown" KORVAN_NOT_BUILT},
+     "Adds a billboard item from the package: a text when the name ends in `.txt`, else a "
+     "picture; with no `SET_BILLBOARD_DATA`, the first entry is that record instead"},
+    {C::SET_BILLBOARD_DATA, kBackground,
+     "`|wait|framed|fit|gradient|transparent|place|dx|dy|colour1|colour2|font|size|colour|"
+     "charset|style|width|height|margin|interval|`",
+     "How the billboards are shown: 1 in the first five fields switches the option on (wait for "
+     "the last item, dialog frame, window sized to each picture, gradient, transparent "
+     "pictures); the interval counts half seconds"},
 
     {C::SET_START_PROGRAM_DORI_FOLDER, kShortcuts, "text",
      "Start-menu folder of the product's shortcuts"},
@@ -250,7 +253,6 @@ constexpr ScriptCommandDoc kDocs[] = {
      "Uninstall removes the target directory with its contents (`FORCE_REMOVE_DIR(<TARGET_DIR>)`)"},
 };
 
-#undef KORVAN_NOT_BUILT
 
 static_assert(std::size(kDocs) == static_cast<size_t>(kScriptCommandCount),
               "every Setup.txt command needs its description in kDocs");
