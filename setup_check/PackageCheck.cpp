@@ -118,8 +118,9 @@ private:
         const std::string& name = parsed.name;
         const std::string& argument = parsed.argument;
         if (name == "SET_COPY_FILES") {
+            // "*" alone (or nothing) creates the directory only.
             const std::string list = "|" + argument + "|";
-            for (int i = 0; argument.size() > 0 && i < DelimCount(list); ++i) {
+            for (int i = 0; argument != "*" && !argument.empty() && i < DelimCount(list); ++i) {
                 const std::string file = ParseFileEntry(DelimItem(list, i)).name;
                 if (!package_.HasFile(file))
                     Add(line, Severity::Error, "missing-file",

@@ -71,6 +71,8 @@ TEST(PackageCheck, OneFindingPerPackage) {
          {{6, Severity::Error, "missing-file"}}},
         {"CopiedFileFoundIgnoringCaseWithFlags", {"SET_COPY_FILES(16*pages\\INDEX.htm|*Lib.dll)"},
          {{"Pages/index.htm", "x"}, {"lib.DLL", "x"}}, {}},
+        {"DirectoryOnlyRecord", {"SET_SUB_DIR(<Application Folder>Logs)", "SET_COPY_FILES(*)"},
+         {}, {}},
         {"MissingLicense", {"SET_LICENSE_FILE_NAME(License.txt)"}, {},
          {{6, Severity::Warning, "missing-file"}}},
         {"MissingReadme", {"SET_README_FILE_NAME(ReadMe.rtf)"}, {},
