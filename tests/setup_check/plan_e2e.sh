@@ -31,8 +31,9 @@ unix_path() { local path=${1#[Cc]:}; printf '%s\n' "$drive_c${path//\\//}"; }
 
 # remove_installation UNINSTALL_TXT: what the installation left, found from its own records.
 remove_installation() {
-  local line argument
-  tr -d '\r' <"$1" | while IFS= read -r line; do
+  local line argument records
+  records=$(tr -d '\r' <"$1")
+  while IFS= read -r line; do
     argument=${line#*(}
     argument=${argument%);}
     case $line in
@@ -43,8 +44,8 @@ remove_installation() {
         wine_run reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\SharedDLLs' \
           /v "$argument" /f >/dev/null 2>&1 ;;
     esac
-  done
-  tr -d '\r' <"$1" | sed -n 's/^\(REMOVE_DIR\|REMOVE_FOLDER\)(\(.*\));$/\2/p' | sort -r |
+  done <<<"$records"
+  printf '%s\n' "$records" | sed -n 's/^\(REMOVE_DIR\|REMOVE_FOLDER\)(\(.*\));$/\2/p' | sort -r |
     while IFS= read -r dir; do rmdir "$(unix_path "$dir")" 2>/dev/null; done
 }
 
@@ -83,6 +84,8 @@ cleanup() {
   rm -rf "$base" "$drive_c/windows/KorvanPlan.ini"
   wine_run reg delete 'HKCU\Software\Korvan Plan Links' /f >/dev/null 2>&1
   wine_run reg delete 'HKCU\Environment' /v KORVAN_PLAN /f >/dev/null 2>&1
+  wine_run reg delete 'HKLM\System\CurrentControlSet\Control\Session Manager\Environment' \
+    /v KORVAN_PLAN /f >/dev/null 2>&1
   wine_run reg delete 'HKCR\Korvan.Plan' /f >/dev/null 2>&1
   wine_run reg delete 'HKCR\.kpl' /f >/dev/null 2>&1
   wine_run reg delete 'HKCR\Folder\shell\KorvanPlanLinks' /f >/dev/null 2>&1
