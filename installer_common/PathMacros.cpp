@@ -27,8 +27,7 @@ bool Occurs(const std::string& text, PathMacro macro) {
 }
 
 void Replace(std::string& text, PathMacro macro, const std::string& value) {
-    const char* name = PathMacroName(macro);
-    text = IsRunTimeDir(macro) ? ReplaceAll(text, name, value) : ReplaceAllText(text, name, value);
+    text = ReplaceAllText(text, PathMacroName(macro), value);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ const char* PathMacroName(PathMacro macro);
 using PathMacroValue = std::function<std::string(PathMacro macro)>;
 
 // Replaces every macro ignoring case, in the order of the enumeration ("<RunTimeDir_n>" only
-// when written exactly so); "<InstallDir>" is a default prefix that disappears when a macro
+// when it occurs written exactly so); "<InstallDir>" is a default prefix that disappears when a macro
 // before it was replaced. When anything was replaced, runs of backslashes after the first
 // character are collapsed; a text without macros comes back unchanged.
 std::string ExpandPathMacrosWith(const std::string& text, const PathMacroValue& value);
