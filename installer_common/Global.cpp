@@ -1,8 +1,7 @@
 #include "Global.h"
 
-#include <functional>
-
 #include "Files.h"
+#include "PathMacros.h"
 #include "RegIni.h"
 #include "SysPaths.h"
 #include "Utils.h"
@@ -19,19 +18,6 @@ const char kShellFolders[] =
 const char kDynData[] = "HKEY_CURRENT_USER\\Software\\Tarsel_Dyn_Data";
 
 std::string WithSlash(const std::string& dir) { return dir + "\\"; }
-
-// Replaces `macro` (ignoring case) by value(); the value is only asked for when the macro
-// occurs, so a lookup is made only for a macro that is used.
-void Replace(std::string& text, const char* macro, const std::function<std::string()>& value) {
-    if (PosText(macro, text) > 0) text = ReplaceAllText(text, macro, value());
-}
-
-void ReplaceRunTimeDir(std::string& text, int number) {
-    const std::string macro = "<RunTimeDir_" + std::to_string(number) + ">";
-    if (text.find(macro) != std::string::npos) {
-        text = ReplaceAllText(text, macro, WithSlash(RunTimeDir(number)));
-    }
-}
 
 std::string FileInExeDir(const char* name, bool withDir) {
     return withDir ? ExeDir(true) + name : name;
@@ -55,32 +41,35 @@ std::string CommonFolder() { return commonFolder; }
 std::string AuxiliaryFolder() { return auxiliaryFolder; }
 
 std::string ExpandPathMacros(const std::string& text) {
-    std::string result = text;
-    for (int number = 1; number <= 3; ++number) ReplaceRunTimeDir(result, number);
-    Replace(result, "<Application Folder>", [] { return WithSlash(applicationFolder); });
-    Replace(result, "<Common Folder>", [] { return WithSlash(commonFolder); });
-    Replace(result, "<Auxiliary Folder>", [] { return WithSlash(auxiliaryFolder); });
-    Replace(result, "<Windows Directory>", [] { return WindowsDir(true); });
-    Replace(result, "<System Directory>", [] { return SystemDir(true); });
-    Replace(result, "<System16 Directory>", [] { return WithSlash(System16Dir()); });
-    // A folder named by one of the macros above wins over the default prefix.
-    if (result != text) Replace(result, "<InstallDir>", [] { return std::string(); });
-    Replace(result, "<AbsoluteDir>", [] { return std::string(); });
-    Replace(result, "<InstallDir>", [] { return WithSlash(applicationFolder); });
-    Replace(result, "<InstallCommonDir>", [] { return WithSlash(commonFolder); });
-    Replace(result, "<InstallAuxDir>", [] { return WithSlash(auxiliaryFolder); });
-    Replace(result, "<WinDir>", [] { return WindowsDir(true); });
-    Replace(result, "<WinSysDir>", [] { return SystemDir(true); });
-    Replace(result, "<WinDisk>", [] { return WithSlash(WindowsDir(false).substr(0, 2)); });
-    Replace(result, "<WinSysDisk>", [] { return WithSlash(SystemDir(false).substr(0, 2)); });
-    Replace(result, "<WinSys16Dir>", [] { return WithSlash(System16Dir()); });
-    Replace(result, "<ProgramFilesDir>", [] { return WithSlash(ProgramFilesDir()); });
-    Replace(result, "<CommonFilesDir>", [] { return WithSlash(CommonFilesDir()); });
-    Replace(result, "<FontDir>", [] { return WithSlash(FontsDir()); });
-    Replace(result, "<SrcDir>", [] { return ExeDir(true); });
-    Replace(result, "<OriginDir>", [] { return WithSlash(OriginDir()); });
-    Replace(result, "<TempDir>", [] { return TempDir(true); });
-    return result == text ? result : CollapseBackslashes(result);
+    return ExpandPathMacrosWith(text, [](PathMacro macro) -> std::string {
+        switch (macro) {
+        case PathMacro::RunTimeDir1: return WithSlash(RunTimeDir(1));
+        case PathMacro::RunTimeDir2: return WithSlash(RunTimeDir(2));
+        case PathMacro::RunTimeDir3: return WithSlash(RunTimeDir(3));
+        case PathMacro::ApplicationFolder:
+        case PathMacro::InstallDir: return WithSlash(applicationFolder);
+        case PathMacro::CommonFolder:
+        case PathMacro::InstallCommonDir: return WithSlash(commonFolder);
+        case PathMacro::AuxiliaryFolder:
+        case PathMacro::InstallAuxDir: return WithSlash(auxiliaryFolder);
+        case PathMacro::WindowsDirectory:
+        case PathMacro::WinDir: return WindowsDir(true);
+        case PathMacro::SystemDirectory:
+        case PathMacro::WinSysDir: return SystemDir(true);
+        case PathMacro::System16Directory:
+        case PathMacro::WinSys16Dir: return WithSlash(System16Dir());
+        case PathMacro::AbsoluteDir: return std::string();
+        case PathMacro::WinDisk: return WithSlash(WindowsDir(false).substr(0, 2));
+        case PathMacro::WinSysDisk: return WithSlash(SystemDir(false).substr(0, 2));
+        case PathMacro::ProgramFilesDir: return WithSlash(ProgramFilesDir());
+        case PathMacro::CommonFilesDir: return WithSlash(CommonFilesDir());
+        case PathMacro::FontDir: return WithSlash(FontsDir());
+        case PathMacro::SrcDir: return ExeDir(true);
+        case PathMacro::OriginDir: return WithSlash(OriginDir());
+        case PathMacro::TempDir: return TempDir(true);
+        }
+        return std::string();
+    });
 }
 
 std::string System16Dir() {

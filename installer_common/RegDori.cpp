@@ -109,23 +109,17 @@ std::string CreateDori(int kind, const std::string& subFolder, bool allUsers,
                        const std::string& name, const std::string& target,
                        const std::string& parameters, const std::string& workDir,
                        const std::string& iconFile, int iconIndex, int show) {
-    std::string folder = ShellFolderPath(kind, allUsers);
-    if (folder.empty()) return "";
-    std::string sub = TrimText(subFolder);
-    if (!sub.empty() && sub[0] == '\\') sub.erase(0, 1);
-    if (!sub.empty()) folder += "\\" + sub;
+    const std::string shellFolder = ShellFolderPath(kind, allUsers);
+    if (shellFolder.empty()) return "";
+    const std::string folder = DoriFolderPath(shellFolder, subFolder);
     if (!ForceDirectories(folder))
         ErrorBox(folder + "\\n\\nUnable to create Dori Directory!\\n(RegOp.CreateDori)");
 
     if (IsUrl(target)) {
-        std::string path = folder + "\\" + name + ".url";
-        WriteInternetShortcut(path, target, workDir, iconFile, iconIndex);
-        return path;
+        WriteInternetShortcut(folder + "\\" + name + ".url", target, workDir, iconFile, iconIndex);
+    } else {
+        WriteShellLink(folder + "\\" + name + ".lnk", target, parameters, workDir, iconFile,
+                       iconIndex, show);
     }
-    std::string path = folder + "\\" + name + ".lnk";
-    WriteShellLink(path, target, parameters, workDir, iconFile, iconIndex, show);
-    bool linkIsRecorded = kind == kDoriDesktop || kind == kDoriStartMenu ||
-                          kind == kDoriPersonal || sub.empty() ||
-                          name.rfind("Check for New Update", 0) == 0;
-    return linkIsRecorded ? path : folder;
+    return DoriRecordedPath(kind, shellFolder, subFolder, name, target);
 }

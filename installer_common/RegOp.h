@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "RegKeyPaths.h"
+
 // Generic registry access.
 bool RegKeyExists(const std::string& path);
 // Deletes the key with its sub-keys; true when it is gone (also when it never existed). A path
@@ -75,9 +77,6 @@ std::string GetRegisteredOrganization();
 int AddSharedDll(const std::string& path);
 int ReleaseSharedDll(const std::string& path);
 
-// Shell folders that CreateDori puts shortcuts in.
-enum DoriFolder { kDoriDesktop = 0, kDoriStartMenu, kDoriPrograms, kDoriStartup, kDoriPersonal,
-                  kDoriSendTo };
 // The folder of the kind, from the shell-folder values of all users (HKEY_LOCAL_MACHINE) or of
 // the current user; "" when neither the value nor its "common " variant exists.
 std::string ShellFolderPath(int kind, bool allUsers);

@@ -6,6 +6,7 @@
 #include "RegKey.h"
 #include "RegOp.h"
 #include "PathText.h"
+#include "RegKeyPaths.h"
 #include "SysInfo.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::string ReadMachineText(const std::string& key, const std::string& name) {
 std::string RegisterUninstall(const std::string& displayName, const std::string& command,
                               const std::string& version, const std::string& publisher) {
     if (displayName.empty() || command.empty()) return "";
-    std::string path = kMachine + kUninstallKey + "\\" + displayName;
+    const std::string path = UninstallEntryKey(displayName);
     // Windows runs this as a command line: unquoted, "C:\Program Files\App\UnInstall.exe"
     // would first start a planted "C:\Program.exe".
     const bool quote = command.find(' ') != std::string::npos && command.front() != '"';
@@ -81,12 +82,9 @@ std::string ArpCacheRecord(const std::string& program, int64_t installedSize, ui
 
 std::string WriteArpCache(const std::string& displayName, const std::string& program,
                           int64_t installedSize) {
-    std::string os = OsShortName();
-    if (os == "95" || os == "98" || os == "ME" || os == "NT") return "";
-    if (displayName.empty() || program.empty() || installedSize <= 0) return "";
+    if (!WritesArpCache(OsShortName(), displayName, program, installedSize)) return "";
     std::string record = ArpCacheRecord(program, installedSize, CurrentFileTime());
-    std::string path = std::string(kMachine) + kCurrentVersion +
-                       "\\App Management\\ARPCache\\" + displayName;
+    const std::string path = ArpCacheKey(displayName);
     RegKey key;
     bool written = key.Create(path) && key.WriteInteger("Changed", 0) &&
                    key.WriteBinary("SlowInfoCache", record);
@@ -95,7 +93,7 @@ std::string WriteArpCache(const std::string& displayName, const std::string& pro
 
 std::string RegisterAppPath(const std::string& program) {
     if (program.empty()) return "";
-    std::string path = kMachine + kAppPathsKey + FileNameOf(program);
+    const std::string path = AppPathKey(program);
     RegKey key;
     bool written = key.Create(path) && key.WriteString("", program) &&
                    key.WriteString("Path", AppPathDirectory(program));
@@ -104,8 +102,8 @@ std::string RegisterAppPath(const std::string& program) {
 
 std::string RegisterApplication(const std::string& company, const std::string& product,
                                 const std::string& version) {
-    if (company.empty() || product.empty() || version.empty()) return "";
-    std::string productKey = std::string(kMachine) + "Software\\" + company + "\\" + product;
+    const std::string productKey = ApplicationKey(company, product, version);
+    if (productKey.empty()) return "";
     RegKey key;
     key.Create(productKey + "\\" + version);
     return productKey;
@@ -114,11 +112,8 @@ std::string RegisterApplication(const std::string& company, const std::string& p
 std::string WriteUserInfo(const std::string& company, const std::string& product,
                           const std::string& version, const std::string& userName,
                           const std::string& userCompany) {
-    if (company.empty() || product.empty() || version.empty()) return "";
-    std::string subKey =
-        CollapseBackslashes("Software\\" + company + "\\" + product + "\\" + version);
-    if (!subKey.empty() && subKey.back() == '\\') subKey.pop_back();
-    std::string path = kMachine + subKey;
+    const std::string path = UserInfoKey(company, product, version);
+    if (path.empty()) return "";
     RegKey key;
     if (!key.Create(path)) return "";
     if (!userName.empty() && !key.WriteString("Name", userName)) return "";

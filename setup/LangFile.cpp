@@ -2,23 +2,27 @@
 
 #include "DecimalText.h"
 #include "MsgBoxText.h"
+#include "PathText.h"
 #include "Utils.h"
 
 void TLangFile::Parse(const std::string& text) {
-    sections_.clear();
+    Clear();
     std::unordered_map<std::string, std::string>* section = nullptr;
+    std::string sectionName;
     for (const std::string& raw : SplitLines(text)) {
         const std::string line = TrimText(raw);
         if (line.empty() || line[0] == ';') continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             // A section written twice continues the first one.
-            section = &sections_[UpperText(TrimText(line.substr(1, line.size() - 2)))];
+            sectionName = TrimText(line.substr(1, line.size() - 2));
+            section = &sections_[UpperText(sectionName)];
             continue;
         }
         const size_t equals = line.find('=');
         if (section == nullptr || equals == std::string::npos) continue;
-        section->emplace(UpperText(TrimText(line.substr(0, equals))),
-                         TrimText(line.substr(equals + 1)));
+        const std::string key = TrimText(line.substr(0, equals));
+        if (section->emplace(UpperText(key), TrimText(line.substr(equals + 1))).second)
+            entryNames_.push_back({sectionName, key});
     }
 }
 
@@ -56,4 +60,10 @@ std::string ChooseLanguageName(const std::string& names, int userLangId,
         if (langIdOf(name) == userLangId || count == 1) return name;
     }
     return englishExists ? "English" : "";
+}
+
+std::string LanguageDirOf(const std::string& programDir,
+                          const std::function<bool(const std::string& dir)>& directoryExists) {
+    const std::string langDir = NormalizeDir(programDir, true) + "LANG";
+    return (directoryExists(langDir) ? langDir : NormalizeDir(programDir, false)) + "\\";
 }

@@ -5,18 +5,30 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class TLangFile {
 public:
     // Replaces the contents by those of `text`. Never fails: lines that are not sections or
     // entries are skipped.
     void Parse(const std::string& text);
-    void Clear() { sections_.clear(); }
+    void Clear() {
+        sections_.clear();
+        entryNames_.clear();
+    }
 
     // Section and key ignore case; the first entry of a key counts. False when absent.
     bool Find(const std::string& section, const std::string& key, std::string& value) const;
 
+    // Every section and key as first written, in the order of the text.
+    struct TEntryName {
+        std::string section;
+        std::string key;
+    };
+    const std::vector<TEntryName>& EntryNames() const { return entryNames_; }
+
 private:
+    std::vector<TEntryName> entryNames_;
     // Upper-case section -> upper-case key -> value.
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
 };
@@ -37,3 +49,8 @@ int LangFileCharset(const TLangFile& file);
 std::string ChooseLanguageName(const std::string& names, int userLangId,
                                const std::function<int(const std::string& name)>& langIdOf,
                                bool englishExists);
+
+// The folder LoadLanguage takes the language files from, with a trailing backslash: the
+// folder "LANG" in `programDir` when `directoryExists` says it is there, else `programDir`.
+std::string LanguageDirOf(const std::string& programDir,
+                          const std::function<bool(const std::string& dir)>& directoryExists);

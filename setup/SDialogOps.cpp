@@ -7,6 +7,7 @@
 #include "RegIni.h"
 #include "RegOp.h"
 #include "RegSvr.h"
+#include "RunRecords.h"
 #include "SDialog.h"
 #include "SScript.h"
 #include "ShortcutItems.h"
@@ -88,13 +89,8 @@ void TSDialogForm::InstallOperations() {
     RecordRegKey(WriteUserInfo(
         Script->Text(ScriptCommand::SET_COMPANY_NAME), Script->Text(ScriptCommand::SET_PROG_NAME),
         Script->Text(ScriptCommand::SET_PROG_VERSION), NameEdit.Text(), CompanyEdit.Text()));
-    const std::string target = TargetDir(false);
-    for (const std::string& line : Script->UninstallLines()) {
-        std::string expanded = line;
-        const size_t at = expanded.find("<TARGET_DIR>");
-        if (at != std::string::npos) expanded.replace(at, 12, target);
-        AddUninstallLine(expanded);
-    }
+    for (const std::string& line : ScriptUninstallLinesFor(*Script, TargetDir(false)))
+        AddUninstallLine(line);
 }
 
 void TSDialogForm::RunRegistryOperations() {

@@ -6,6 +6,7 @@
 #include "MsgBox.h"
 #include "PageTexts.h"
 #include "RegOp.h"
+#include "RunRecords.h"
 #include "SDialog.h"
 #include "SLang.h"
 #include "SScript.h"
@@ -192,7 +193,7 @@ void TSDialogForm::LayOutSetupTypes() {
         CustomRadioButton.Hide();
         Label19.Hide();
     }
-    if (Script->HasPage("SetupType")) {
+    if (DefaultSetupType(*Script) == SetupType::Typical) {
         TypicalRadioButton.SetChecked(true);
     } else {
         CustomRadioButton.SetChecked(true);

@@ -4,6 +4,7 @@
 #include "LogLines.h"
 #include "PathText.h"
 #include "RegOp.h"
+#include "RunRecords.h"
 #include "RunTimeDir.h"
 #include "SDialog.h"
 #include "SScript.h"
@@ -101,16 +102,11 @@ void TSDialogForm::WriteUninstallHeader() {
 }
 
 void TSDialogForm::WriteHeaderRecords() {
-    AddUninstallLine(RecordLine(RecordKind::RemoveFile, UninstallScriptPath()));
-    if (Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG))
-        AddUninstallLine(RecordLine(RecordKind::RemoveFile, SetupLogPath()));
-    if (Script->UsesCommonFolder())
-        AddUninstallLine(RecordLine(RecordKind::RemoveDir, CommonDir(false)));
-    if (Script->UsesAuxFolder())
-        AddUninstallLine(RecordLine(RecordKind::RemoveDir, AuxiliaryDir(false)));
-    AddUninstallLine("RunTimeDir_1=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_1));
-    AddUninstallLine("RunTimeDir_2=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_2));
-    AddUninstallLine("RunTimeDir_3=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_3));
+    const std::string logPath =
+        Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG) ? SetupLogPath() : std::string();
+    for (const std::string& line : HeaderRecordLines(*Script, UninstallScriptPath(), logPath,
+                                                     CommonDir(false), AuxiliaryDir(false)))
+        AddUninstallLine(line);
     const std::string progName = Script->Text(ScriptCommand::SET_PROG_NAME);
     if (progName.empty()) return;
     const std::string uninstaller = ChangeFileExt(UninstallScriptPath(), ".exe");
@@ -135,45 +131,12 @@ void TSDialogForm::CopyServiceFiles() {
     request.record = false;
     request.service = true;
     bool delayed = false;
-    const std::string library = Script->Text(ScriptCommand::SET_EXECUTION_DLL_NAME);
-    if (!library.empty()) {
-        CopyOneFile(SourceFile(library), TargetDir(true) + FileNameOf(library), request, delayed);
-    }
-    const std::string delivery = Script->Text(ScriptCommand::SET_DELIVERY_FILES);
-    // A "|"-delimited list with at least one entry.
-    if (delivery > "|") {
-        for (int i = 0; i < DelimCount(delivery); ++i) {
-            const std::string name = DelimItem(delivery, i);
-            CopyOneFile(SourceFile(name), TargetDir(true) + FileNameOf(name), request, delayed);
-        }
-    }
+    for (const std::string& name : ServiceFileNames(*Script))
+        CopyOneFile(SourceFile(name), TargetDir(true) + FileNameOf(name), request, delayed);
 }
 
 void TSDialogForm::WriteOperationRecords() {
-    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_REGISTRY_OP))
-        AddUninstallLine(RecordLine(RecordKind::RegistryOp, "," + argument + ","));
-    AddUninstallLine("", true);
-    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_INIFILE_OP)) {
-        std::string record = "," + argument + ",";
-        DelimSetItem(record, 0, ExpandPathMacros(DelimItem(record, 0)));
-        AddUninstallLine(RecordLine(RecordKind::IniFileOp, record));
-    }
-    AddUninstallLine("", true);
-    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_ENVIRONMENT_OP))
-        AddUninstallLine(RecordLine(RecordKind::EnvironmentOp, "," + argument + ","));
-    AddUninstallLine("", true);
-    for (const std::string& record : TickedAssociations())
-        AddUninstallLine(RecordLine(RecordKind::AssociationItem, record));
-    AddUninstallLine("", true);
-    if (Script->Flag(ScriptCommand::SET_OPEN_WITH)) {
-        AddUninstallLine(RecordLine(RecordKind::OpenWithItem,
-                                    "|" + Script->Text(ScriptCommand::SET_OPEN_WITH_NAME) + "|" +
-                                        Script->Text(ScriptCommand::SET_OPEN_WITH_EXTENSIONS) +
-                                        "|"));
-    }
-    const std::string library = Script->Text(ScriptCommand::SET_EXECUTION_DLL_NAME);
-    if (!library.empty()) AddUninstallLine(RecordLine(RecordKind::ExecutionDll, library));
-    for (const std::string& argument : Script->List(ScriptCommand::SET_PERFORM_EXECUTE_OP))
-        AddUninstallLine(RecordLine(RecordKind::ExecuteOp, argument));
-    AddUninstallLine("", true);
+    const auto expand = [](const std::string& text) { return ExpandPathMacros(text); };
+    for (const THeaderLine& line : OperationRecordLines(*Script, TickedAssociations(), expand))
+        AddUninstallLine(line.text, line.force);
 }

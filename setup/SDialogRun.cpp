@@ -11,6 +11,7 @@
 #include "OverwriteRule.h"
 #include "RegIni.h"
 #include "RegOp.h"
+#include "RunRecords.h"
 #include "RunTimeDir.h"
 #include "SDialog.h"
 #include "SScript.h"
@@ -211,12 +212,7 @@ int TSDialogForm::InstallDirectoryRecord(const std::string& source, const TDirRe
         ReportDirectoryFailure(target);
         return 0;
     }
-    if (!IsProtectedDirectory(target)) {
-        const RecordKind kind = record.mark == '#'   ? RecordKind::DontRemoveDir
-                                : record.mark == '*' ? RecordKind::ForceRemoveDir
-                                                     : RecordKind::RemoveDir;
-        AddUninstallLine(RecordLine(kind, target));
-    }
+    if (!IsProtectedDirectory(target)) AddUninstallLine(DirectoryRecordLine(record.mark, target));
     bool permanent = false;
     const int result = CopyDirectoryFiles(source, target, record, permanent);
     if (permanent) AddUninstallLine(RecordLine(RecordKind::AvoidErrRemoveDir, target));
@@ -250,14 +246,10 @@ int TSDialogForm::CopyDirectoryFiles(const std::string& source, const std::strin
 }
 
 bool TSDialogForm::IsProtectedDirectory(const std::string& dir) const {
-    const std::string protectedDirs[] = {
-        WindowsDir(false), SystemDir(false), TempDir(false), NormalizeDir(System16Dir(), false),
-        NormalizeDir(FontsDir(), false), NormalizeDir(ProgramFilesDir(), false),
-        NormalizeDir(CommonFilesDir(), false)};
-    for (const std::string& candidate : protectedDirs) {
-        if (!candidate.empty() && EqualText(candidate, dir)) return true;
-    }
-    return false;
+    return ::IsProtectedDirectory(
+        dir, {WindowsDir(false), SystemDir(false), TempDir(false),
+              NormalizeDir(System16Dir(), false), NormalizeDir(FontsDir(), false),
+              NormalizeDir(ProgramFilesDir(), false), NormalizeDir(CommonFilesDir(), false)});
 }
 
 std::string TSDialogForm::ExeDirForSource() const {
@@ -289,14 +281,9 @@ bool TSDialogForm::CopyOneFile(const std::string& source, const std::string& des
         const TFileFacts existing = FactsOf(destination);
         if (existing.exists && !ShouldCopy(request.mode, FactsOf(source), existing)) return true;
     }
-    if (request.record && !IsKeptFile(request.flags)) {
-        if (IsReadOnlyFile(request.flags))
-            AddUninstallLine(RecordLine(RecordKind::RemoveReadOnlyFile, destination));
-        if (IsSharedFile(request.flags))
-            AddUninstallLine(RecordLine(RecordKind::RemoveSharedFile, destination));
-        AddUninstallLine(RecordLine(RecordKind::RemoveFile, destination));
-    }
-    if (request.service) AddUninstallLine(RecordLine(RecordKind::RemoveServiceFile, destination));
+    for (const std::string& line :
+         FileRecordLines(request.flags, destination, request.record, request.service))
+        AddUninstallLine(line);
     CreateFileFolders(FileDirOf(destination), request.record);
     // Clears a read-only mark that would refuse the copy. Nothing to clear when nothing is
     // there, and under Wine the look costs far less than the call.

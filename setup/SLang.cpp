@@ -80,9 +80,8 @@ void LoadLanguageFrom(const TScript& script, const std::string& programDir) {
     state.hasChosen = false;
     state.charset = 0;
 
-    const std::string langDir = NormalizeDir(programDir, true) + "LANG";
-    const std::string dir =
-        (DirectoryExists(langDir) ? langDir : NormalizeDir(programDir, false)) + "\\";
+    const std::string dir = LanguageDirOf(
+        programDir, [](const std::string& langDir) { return DirectoryExists(langDir); });
     if (script.Number(ScriptCommand::SET_LANG_FLAG) != 2) return;
 
     const std::string name = ChooseLanguageName(

@@ -89,7 +89,10 @@ bool TScript::Load(const std::string& path) {
 void TScript::LoadText(const std::string& text) {
     Reset();
     lines_ = PreprocessScript(text);
-    for (const std::string& line : lines_) Interpret(line);
+    for (size_t index = 0; index < lines_.size(); ++index) {
+        if (lineSink_) lineSink_(index);
+        Interpret(lines_[index]);
+    }
 }
 
 void TScript::Interpret(const std::string& line) {

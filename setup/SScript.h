@@ -29,6 +29,10 @@ public:
 
     // Where problems with script lines are reported; none set: they are only skipped.
     void SetErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
+    // Told the index in Lines() of each line just before it is interpreted, so that a reader
+    // of the script (the package checker) can tie what follows to its line; none set: nothing.
+    using LineSink = std::function<void(size_t index)>;
+    void SetLineSink(LineSink sink) { lineSink_ = std::move(sink); }
 
     // Resets to the defaults, then reads and interprets the file. False when the file does not
     // exist or cannot be read (the defaults stay).
@@ -106,4 +110,5 @@ private:
     bool usesAuxFolder_ = false;
     int pageIndex_ = 0;
     ErrorSink errorSink_;
+    LineSink lineSink_;
 };

@@ -16,9 +16,13 @@ size_t FindToken(const std::string& kept, const std::string& rest, size_t from, 
     return found == std::string::npos ? std::string::npos : kept.size() + (found - from);
 }
 
-}  // namespace
+// Where a piece of the kept text came from: kept offset, offset in the original text.
+struct TKeptPiece {
+    size_t kept;
+    size_t original;
+};
 
-std::string RemoveBlockComments(const std::string& text) {
+std::string RemoveBlockCommentsMapped(const std::string& text, std::vector<TKeptPiece>* pieces) {
     // Same result as deleting the first comment and searching again from the start, in one
     // pass: nothing before a deleted comment can change except at the seam.
     std::string kept;
@@ -32,12 +36,51 @@ std::string RemoveBlockComments(const std::string& text) {
         if (open < kept.size()) {
             kept.pop_back();
         } else {
+            if (pieces) pieces->push_back({kept.size(), from});
             kept.append(text, from, open - kept.size());
         }
         from = closeInText + 2;
     }
+    if (pieces) pieces->push_back({kept.size(), from});
     kept.append(text, from, std::string::npos);
     return kept;
+}
+
+// The offset in the original text of a kept offset.
+size_t OriginalOffset(const std::vector<TKeptPiece>& pieces, size_t kept) {
+    size_t original = kept;
+    for (const TKeptPiece& piece : pieces) {
+        if (piece.kept > kept) break;
+        original = piece.original + (kept - piece.kept);
+    }
+    return original;
+}
+
+// Counts the lines of a text with the line ends of SplitLines, forward only: each call gives
+// the number (from 1) of the line that holds `offset`, for offsets that never decrease.
+class TLineCounter {
+public:
+    explicit TLineCounter(const std::string& text) : text_(text) {}
+    int NumberAt(size_t offset) {
+        for (; scanned_ < offset && scanned_ < text_.size(); ++scanned_) {
+            const char c = text_[scanned_];
+            const bool crOfCrLf =
+                c == '\r' && scanned_ + 1 < text_.size() && text_[scanned_ + 1] == '\n';
+            if (c == '\n' || (c == '\r' && !crOfCrLf)) ++number_;
+        }
+        return number_;
+    }
+
+private:
+    const std::string& text_;
+    size_t scanned_ = 0;
+    int number_ = 1;
+};
+
+}  // namespace
+
+std::string RemoveBlockComments(const std::string& text) {
+    return RemoveBlockCommentsMapped(text, nullptr);
 }
 
 std::string CutLineComment(const std::string& line) {
@@ -58,6 +101,26 @@ std::vector<std::string> PreprocessScript(const std::string& fileText) {
     for (const std::string& line : SplitLines(RemoveBlockComments(fileText))) {
         std::string kept = TrimText(CutLineComment(line));
         if (!kept.empty()) lines.push_back(std::move(kept));
+    }
+    return lines;
+}
+
+std::vector<TNumberedLine> PreprocessScriptNumbered(const std::string& fileText) {
+    std::vector<TKeptPiece> pieces;
+    const std::string kept = RemoveBlockCommentsMapped(fileText, &pieces);
+    std::vector<TNumberedLine> lines;
+    TLineCounter counter(fileText);
+    size_t start = 0;   // offset of the line in the kept text
+    for (const std::string& line : SplitLines(kept)) {
+        std::string text = TrimText(CutLineComment(line));
+        if (!text.empty()) {
+            // The line begins where its first kept character stands.
+            const size_t first = line.find(text.front());
+            const size_t at = start + (first == std::string::npos ? 0 : first);
+            lines.push_back({std::move(text), counter.NumberAt(OriginalOffset(pieces, at))});
+        }
+        start += line.size();
+        start += start + 1 < kept.size() && kept[start] == '\r' && kept[start + 1] == '\n' ? 2 : 1;
     }
     return lines;
 }

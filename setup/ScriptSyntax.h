@@ -7,6 +7,13 @@
 // empty lines dropped.
 std::vector<std::string> PreprocessScript(const std::string& fileText);
 
+// The same lines, each with the number (from 1) of the line of the file it begins on.
+struct TNumberedLine {
+    std::string text;
+    int number = 0;
+};
+std::vector<TNumberedLine> PreprocessScriptNumbered(const std::string& fileText);
+
 // Deletes "/*" ... "*/" spans while the first "/*" stands before the first "*/". A "*/" ahead
 // of every "/*" ends removal; an unterminated "/*" stays.
 std::string RemoveBlockComments(const std::string& text);

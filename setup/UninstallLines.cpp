@@ -29,6 +29,13 @@ bool TUninstallLines::Add(const std::string& path, const std::string& line, bool
             for (const std::string& loaded : lines_) seen_.insert(UpperText(loaded));
         }
     }
+    if (!AddLine(line, force)) return false;
+    // A failed save is made good by the next one, which writes whatever is missing.
+    file_.Save(path, lines_);
+    return true;
+}
+
+bool TUninstallLines::AddLine(const std::string& line, bool force) {
     if (line.empty() && !lines_.empty() && lines_.back().empty()) force = false;
     std::string text = line;
     if (!text.empty() && text.back() == ')' && text.find('=') == std::string::npos) text += ';';
@@ -36,8 +43,6 @@ bool TUninstallLines::Add(const std::string& path, const std::string& line, bool
     if (!force && seen_.count(key) > 0) return false;
     lines_.push_back(std::move(text));
     seen_.insert(std::move(key));
-    // A failed save is made good by the next one, which writes whatever is missing.
-    file_.Save(path, lines_);
     return true;
 }
 

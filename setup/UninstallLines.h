@@ -18,6 +18,8 @@ public:
     //  - unless forced: a line equal, ignoring case, to one already in the list is dropped.
     // Returns whether the line was added.
     bool Add(const std::string& path, const std::string& line, bool force);
+    // The same rules on the lines in memory only: nothing is loaded or saved.
+    bool AddLine(const std::string& line, bool force);
 
     const std::vector<std::string>& Lines() const { return lines_; }
 

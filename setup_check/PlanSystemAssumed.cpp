@@ -1,0 +1,50 @@
+// The Linux build's machine: a current Windows with its usual folders for the user "User".
+#include "PlanSystem.h"
+
+#include "PathText.h"
+#include "RegKeyPaths.h"
+#include "Utils.h"
+
+TPlanSystem ThisPlanSystem() {
+    TPlanSystem system;
+    system.windowsDir = "C:\\Windows";
+    system.systemDir = "C:\\Windows\\system32";
+    system.system16Dir = "C:\\Windows\\system";
+    system.tempDir = "C:\\Users\\User\\AppData\\Local\\Temp";
+    system.programFilesDir = "C:\\Program Files";
+    system.commonFilesDir = "C:\\Program Files\\Common Files";
+    system.fontsDir = "C:\\Windows\\Fonts";
+    const std::string user = "C:\\Users\\User\\AppData\\Roaming\\Microsoft\\Windows\\";
+    const std::string all = "C:\\ProgramData\\Microsoft\\Windows\\";
+    const std::string folders[6][2] = {
+        {"C:\\Users\\User\\Desktop", "C:\\Users\\Public\\Desktop"},
+        {user + "Start Menu", all + "Start Menu"},
+        {user + "Start Menu\\Programs", all + "Start Menu\\Programs"},
+        {user + "Start Menu\\Programs\\Startup", all + "Start Menu\\Programs\\Startup"},
+        {"C:\\Users\\User\\Documents", "C:\\Users\\Public\\Documents"},
+        {user + "SendTo", user + "SendTo"},
+    };
+    for (int kind = 0; kind < 6; ++kind)
+        for (int allUsers = 0; allUsers < 2; ++allUsers)
+            system.shellFolders[kind][allUsers] = folders[kind][allUsers];
+    system.osShortName = "10.0";
+    system.win9x = false;
+    system.administrator = true;
+    system.userLangId = 9;
+    // The system's own folders and the folders above them exist; nothing else does.
+    system.directoryExists = [system](const std::string& dir) {
+        const std::string known[] = {system.windowsDir, system.systemDir, system.system16Dir,
+                                     system.tempDir, system.programFilesDir,
+                                     system.commonFilesDir, system.fontsDir};
+        const std::string wanted = NormalizeDir(dir, true);
+        for (const std::string& folder : known) {
+            if (PosText(wanted, NormalizeDir(folder, true)) == 1) return true;
+        }
+        return false;
+    };
+    system.fileExists = [](const std::string&) { return false; };
+    system.description =
+        "assumed Windows 10 (C:\\Windows, C:\\Program Files, the user \"User\", English); "
+        "SetupCheck.exe asks the real system";
+    return system;
+}

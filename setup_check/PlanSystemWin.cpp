@@ -1,0 +1,32 @@
+// SetupCheck.exe's machine: this Windows, asked through the installers' own units.
+#include <windows.h>
+
+#include "Files.h"
+#include "Global.h"
+#include "PlanSystem.h"
+#include "Process.h"
+#include "RegOp.h"
+#include "SysInfo.h"
+#include "SysPaths.h"
+
+TPlanSystem ThisPlanSystem() {
+    TPlanSystem system;
+    system.windowsDir = WindowsDir(false);
+    system.systemDir = SystemDir(false);
+    system.system16Dir = System16Dir();
+    system.tempDir = TempDir(false);
+    system.programFilesDir = ProgramFilesDir();
+    system.commonFilesDir = CommonFilesDir();
+    system.fontsDir = FontsDir();
+    for (int kind = 0; kind < 6; ++kind)
+        for (int allUsers = 0; allUsers < 2; ++allUsers)
+            system.shellFolders[kind][allUsers] = ShellFolderPath(kind, allUsers != 0);
+    system.osShortName = OsShortName();
+    system.win9x = IsWin9x();
+    system.administrator = IsAdministrator();
+    system.userLangId = PRIMARYLANGID(LANGIDFROMLCID(GetThreadLocale()));
+    system.directoryExists = [](const std::string& dir) { return DirectoryExists(dir); };
+    system.fileExists = [](const std::string& path) { return FileExists(path); };
+    system.description = "this system (" + OsDescription() + ")";
+    return system;
+}
