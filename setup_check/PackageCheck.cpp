@@ -129,8 +129,10 @@ private:
             }
         } else if (name == "SET_LICENSE_FILE_NAME" || name == "SET_README_FILE_NAME" ||
                    name == "SET_README_FILE_NAME_2" || name == "SET_DIALOG_BITMAP_FILE_NAME" ||
-                   name == "SET_BG_BITMAP_FILE_NAME" || name == "SET_BILLBOARD_FILE") {
+                   name == "SET_BG_BITMAP_FILE_NAME") {
             CheckShownFile(line, name, argument);
+        } else if (name == "SET_BILLBOARD_FILE") {
+            CheckBillboardFile(line, argument);
         } else if (name == "SET_DIALOG_IMAGE") {
             const size_t equals = argument.find('=');
             if (equals != std::string::npos) CheckShownFile(line, name, argument.substr(equals + 1));
@@ -161,6 +163,21 @@ private:
             langNamesLine_ = line;
         }
         CheckPathMacros(line, name, argument);
+    }
+
+    // With no SET_BILLBOARD_DATA the first billboard entry is the billboards' record.
+    void CheckBillboardFile(int line, const std::string& argument) {
+        const bool isRecord =
+            !billboardFileSeen_ && checked_.script.Text(ScriptCommand::SET_BILLBOARD_DATA).empty();
+        billboardFileSeen_ = true;
+        if (!isRecord) {
+            CheckShownFile(line, "SET_BILLBOARD_FILE", argument);
+        } else if (argument.empty() || argument[0] != '|') {
+            Add(line, Severity::Warning, "billboard-file-as-record",
+                "without SET_BILLBOARD_DATA Setup reads the first SET_BILLBOARD_FILE as the "
+                "billboards' record, so \"" + argument + "\" is never shown; give the record "
+                "first or with SET_BILLBOARD_DATA");
+        }
     }
 
     // Files that Setup shows or loads when present and skips silently when missing.
@@ -282,6 +299,7 @@ private:
     int createUninstallLine_ = 0;
     int dialogsLine_ = 0;
     int langNamesLine_ = 0;
+    bool billboardFileSeen_ = false;
 };
 
 }  // namespace
