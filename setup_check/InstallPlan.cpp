@@ -1,8 +1,5 @@
 #include "InstallPlan.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "DecimalText.h"
 #include "ExecCompare.h"
 #include "FileEntry.h"
@@ -13,6 +10,7 @@
 #include "OverwriteRule.h"
 #include "PathMacros.h"
 #include "PathText.h"
+#include "PlannedMachine.h"
 #include "RegKeyPaths.h"
 #include "RunRecords.h"
 #include "SScript.h"
@@ -180,29 +178,9 @@ private:
         }
     }
 
-    // --- the machine as the run changes it
-
-    static std::string Key(const std::string& path) { return UpperText(path); }
-
-    bool DirectoryExists(const std::string& dir) const {
-        return dirs_.count(Key(NormalizeDir(dir, false))) > 0 ||
-               (system_.directoryExists && system_.directoryExists(dir));
-    }
-
-    bool FileExists(const std::string& path) const {
-        return files_.count(Key(path)) > 0 || (system_.fileExists && system_.fileExists(path));
-    }
-
-    // Files.cpp ForceDirectories: the directory and every missing parent.
+    // Files.cpp ForceDirectories, on the planned machine.
     bool ForceDirectories(const std::string& dir) {
-        const std::string normal = NormalizeDir(dir, false);
-        if (TrimText(normal).empty()) return false;
-        if (DirectoryExists(normal)) return true;
-        const std::string parent = FileDirOf(normal);
-        if (!parent.empty() && parent != normal && !ForceDirectories(parent)) return false;
-        dirs_.insert(Key(normal));
-        plan_.directories.push_back(normal);
-        return true;
+        return machine_.ForceDirectories(dir, plan_.directories);
     }
 
     void AddUninstallLine(const std::string& line, bool force = false) {
@@ -391,24 +369,23 @@ private:
             return false;
         }
         const long long sourceTime = package_.FileTime(source);
-        if (!copy.force && OverwriteModeTestsFiles(copy.mode) && FileExists(destination)) {
+        if (!copy.force && OverwriteModeTestsFiles(copy.mode) && machine_.FileExists(destination)) {
             TFileFacts sourceFacts;
             sourceFacts.exists = true;
             sourceFacts.hasTime = sourceTime != 0;
             sourceFacts.time = static_cast<std::uint64_t>(sourceTime);
             TFileFacts existing;
             existing.exists = true;
-            auto planned = fileTimes_.find(Key(destination));
-            existing.hasTime = planned != fileTimes_.end() && planned->second != 0;
-            existing.time = existing.hasTime ? static_cast<std::uint64_t>(planned->second) : 0;
+            const long long placed = machine_.PlacedFileTime(destination);
+            existing.hasTime = placed != 0;
+            existing.time = static_cast<std::uint64_t>(placed);
             if (!ShouldCopy(copy.mode, sourceFacts, existing)) return true;
         }
         for (const std::string& line :
              FileRecordLines(copy.flags, destination, copy.record, copy.service))
             AddUninstallLine(line);
         CreateFileFolders(FileDirOf(destination), copy.record);
-        files_.insert(Key(destination));
-        fileTimes_[Key(destination)] = sourceTime;
+        machine_.PlaceFile(destination, sourceTime);
         TPlannedFile file;
         file.source = source;
         file.destination = destination;
@@ -424,9 +401,9 @@ private:
     }
 
     void CreateFileFolders(const std::string& folder, bool record) {
-        if (folder.empty() || DirectoryExists(folder)) return;
+        if (folder.empty() || machine_.DirectoryExists(folder)) return;
         CreateFileFolders(FileDirOf(folder), record);
-        dirs_.insert(Key(folder));
+        machine_.AddDirectory(folder);
         plan_.directories.push_back(folder);
         if (record) AddUninstallLine(RecordLine(RecordKind::RemoveDir, folder));
     }
@@ -480,7 +457,7 @@ private:
         const FolderMacroExpander expand = [this](const std::string& text) {
             return ExpandFolderMacros(text);
         };
-        const auto exists = [this](const std::string& path) { return FileExists(path); };
+        const auto exists = [this](const std::string& path) { return machine_.FileExists(path); };
         std::vector<std::string> items = {MainLinkItem()};
         for (const std::string& item : script_.List(ScriptCommand::SET_START_PROGRAM_DORI_ITEM))
             items.push_back(item);
@@ -527,9 +504,7 @@ private:
     std::string application_, common_, auxiliary_;
     std::vector<TGroupRow> rows_;
     std::vector<bool> selected_;
-    std::unordered_set<std::string> dirs_;    // upper-case directories the run created
-    std::unordered_set<std::string> files_;   // upper-case files the run placed
-    std::unordered_map<std::string, long long> fileTimes_;
+    TPlannedMachine machine_{system_};
     bool originalInfoKnown_ = false;
     TUninstallLines uninstallLines_;
     TInstallPlan plan_;
