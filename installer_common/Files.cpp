@@ -120,6 +120,24 @@ std::string SearchDrivesOfType(UINT driveType, Search search) {
 
 bool HasWildcard(const std::string& path) { return path.find('*') != std::string::npos; }
 
+// A target that is an existing directory stands for "the same names in it".
+std::string TargetPattern(const std::string& target) {
+    return DirectoryExists(target) ? NormalizeDir(target, true) : target;
+}
+
+// Applies `operation` to each file matching the mask and its name after `pattern` in
+// `targetFolder`; the number of files it succeeded on.
+int ForEachMatch(const std::string& mask, const std::string& pattern,
+                 const std::string& targetFolder,
+                 bool (*operation)(const std::string&, const std::string&)) {
+    const std::string sourceFolder = FolderPrefix(mask);
+    int done = 0;
+    for (const std::string& name : FileNames(mask)) {
+        if (operation(sourceFolder + name, targetFolder + TargetNameFor(name, pattern))) ++done;
+    }
+    return done;
+}
+
 }  // namespace
 
 bool IsMissingError(DWORD error) {
@@ -318,17 +336,11 @@ int CopyFiles(const std::string& mask, const std::string& target, bool createDir
     if (!HasWildcard(mask) && !HasWildcard(target)) {
         return CopyOneFile(mask, target) ? 1 : 0;
     }
-    const std::string pattern = DirectoryExists(target) ? NormalizeDir(target, true) : target;
-    const std::string sourceFolder = FolderPrefix(mask);
+    const std::string pattern = TargetPattern(target);
     const std::string targetFolder = FolderPrefix(pattern);
     if (createDirs && !targetFolder.empty()) ForceDirectories(targetFolder);
     if (!targetFolder.empty() && !DirectoryExists(NormalizeDir(targetFolder, false))) return 0;
-    int copied = 0;
-    for (const std::string& name : FileNames(mask)) {
-        const std::string to = targetFolder + TargetNameFor(name, pattern);
-        if (CopyOneFile(sourceFolder + name, to)) ++copied;
-    }
-    return copied;
+    return ForEachMatch(mask, pattern, targetFolder, CopyOneFile);
 }
 
 int RenameFiles(const std::string& mask, const std::string& target) {
@@ -336,14 +348,7 @@ int RenameFiles(const std::string& mask, const std::string& target) {
     if (!HasWildcard(mask) && !HasWildcard(target)) {
         return MoveOneFile(mask, target) ? 1 : 0;
     }
-    const std::string pattern = DirectoryExists(target) ? NormalizeDir(target, true) : target;
-    const std::string folder = FolderPrefix(mask);
-    int renamed = 0;
-    for (const std::string& name : FileNames(mask)) {
-        const std::string to = folder + TargetNameFor(name, pattern);
-        if (MoveOneFile(folder + name, to)) ++renamed;
-    }
-    return renamed;
+    return ForEachMatch(mask, TargetPattern(target), FolderPrefix(mask), MoveOneFile);
 }
 
 bool RenameDir(const std::string& source, const std::string& target) {

@@ -15,58 +15,53 @@
 
 namespace {
 
-// The process-status functions of PSAPI.dll, bound once by name.
-struct PsapiFunctions {
-    using EnumProcessesFn = BOOL(WINAPI*)(DWORD*, DWORD, DWORD*);
-    using EnumModulesFn = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
-    using ModuleTextFn = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
-    EnumProcessesFn enumProcesses = nullptr;
-    EnumModulesFn enumModules = nullptr;
-    ModuleTextFn moduleFileName = nullptr;
-    ModuleTextFn moduleBaseName = nullptr;
-    bool Complete() const {
-        return enumProcesses && enumModules && moduleFileName && moduleBaseName;
-    }
-};
-
-// The tool-help functions of kernel32.dll, bound once by name.
-struct ToolHelpFunctions {
-    using SnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
-    using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
-    SnapshotFn snapshot = nullptr;
-    WalkFn first = nullptr;
-    WalkFn next = nullptr;
-    bool Complete() const { return snapshot && first && next; }
-};
-
 template <typename Fn>
 Fn Bind(HMODULE library, const char* name) {
     return library ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)))
                    : nullptr;
 }
 
+// The process-status functions of PSAPI.dll, bound by name.
+struct PsapiFunctions {
+    using EnumProcessesFn = BOOL(WINAPI*)(DWORD*, DWORD, DWORD*);
+    using EnumModulesFn = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
+    using ModuleTextFn = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
+    explicit PsapiFunctions(HMODULE psapi)
+        : enumProcesses(Bind<EnumProcessesFn>(psapi, "EnumProcesses")),
+          enumModules(Bind<EnumModulesFn>(psapi, "EnumProcessModules")),
+          moduleFileName(Bind<ModuleTextFn>(psapi, "GetModuleFileNameExA")),
+          moduleBaseName(Bind<ModuleTextFn>(psapi, "GetModuleBaseNameA")) {}
+    EnumProcessesFn enumProcesses;
+    EnumModulesFn enumModules;
+    ModuleTextFn moduleFileName;
+    ModuleTextFn moduleBaseName;
+    bool Complete() const {
+        return enumProcesses && enumModules && moduleFileName && moduleBaseName;
+    }
+};
+
+// The tool-help functions of kernel32.dll, bound by name.
+struct ToolHelpFunctions {
+    using SnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
+    using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
+    explicit ToolHelpFunctions(HMODULE kernel32)
+        : snapshot(Bind<SnapshotFn>(kernel32, "CreateToolhelp32Snapshot")),
+          first(Bind<WalkFn>(kernel32, "Process32First")),
+          next(Bind<WalkFn>(kernel32, "Process32Next")) {}
+    SnapshotFn snapshot;
+    WalkFn first;
+    WalkFn next;
+    bool Complete() const { return snapshot && first && next; }
+};
+
 const PsapiFunctions& Psapi() {
-    static const PsapiFunctions functions = [] {
-        PsapiFunctions f;
-        HMODULE library = LoadLibraryA("PSAPI.dll");
-        f.enumProcesses = Bind<PsapiFunctions::EnumProcessesFn>(library, "EnumProcesses");
-        f.enumModules = Bind<PsapiFunctions::EnumModulesFn>(library, "EnumProcessModules");
-        f.moduleFileName = Bind<PsapiFunctions::ModuleTextFn>(library, "GetModuleFileNameExA");
-        f.moduleBaseName = Bind<PsapiFunctions::ModuleTextFn>(library, "GetModuleBaseNameA");
-        return f;
-    }();
+    // Loaded once and kept for the life of the process, like the functions bound from it.
+    static const PsapiFunctions functions(LoadLibraryA("PSAPI.dll"));
     return functions;
 }
 
 const ToolHelpFunctions& ToolHelp() {
-    static const ToolHelpFunctions functions = [] {
-        ToolHelpFunctions f;
-        HMODULE library = GetModuleHandleA("kernel32.dll");
-        f.snapshot = Bind<ToolHelpFunctions::SnapshotFn>(library, "CreateToolhelp32Snapshot");
-        f.first = Bind<ToolHelpFunctions::WalkFn>(library, "Process32First");
-        f.next = Bind<ToolHelpFunctions::WalkFn>(library, "Process32Next");
-        return f;
-    }();
+    static const ToolHelpFunctions functions(GetModuleHandleA("kernel32.dll"));
     return functions;
 }
 

@@ -62,10 +62,7 @@ bool RegKey::Open(const std::string& path, REGSAM access) {
 bool RegKey::Open(HKEY root, const std::string& subKey, REGSAM access) {
     Close();
     path_ = PathOf(root, subKey);
-    if (!Check(RegOpenKeyExA(root, subKey.c_str(), 0, access, &key_), "RegOpenKeyEx", nullptr,
-               true))
-        key_ = nullptr;
-    return key_ != nullptr;
+    return Keep(RegOpenKeyExA(root, subKey.c_str(), 0, access, &key_), "RegOpenKeyEx", true);
 }
 
 bool RegKey::Create(const std::string& path, REGSAM access) {
@@ -77,10 +74,13 @@ bool RegKey::Create(const std::string& path, REGSAM access) {
 bool RegKey::Create(HKEY root, const std::string& subKey, REGSAM access) {
     Close();
     path_ = PathOf(root, subKey);
-    if (!Check(RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
-                               nullptr, &key_, nullptr),
-               "RegCreateKeyEx", nullptr, false))
-        key_ = nullptr;
+    return Keep(RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+                                nullptr, &key_, nullptr),
+                "RegCreateKeyEx", false);
+}
+
+bool RegKey::Keep(LONG error, const char* operation, bool missingIsAnswer) {
+    if (!Check(error, operation, nullptr, missingIsAnswer)) key_ = nullptr;
     return key_ != nullptr;
 }
 

@@ -44,6 +44,8 @@ private:
     // Keeps the error; traces it unless it only says that the key or value is missing.
     // `valueName` is null for an operation on the key itself.
     bool Check(LONG error, const char* operation, const char* valueName, bool missingIsAnswer);
+    // After an open or create: keeps the key when `error` says it succeeded.
+    bool Keep(LONG error, const char* operation, bool missingIsAnswer);
     HKEY key_ = nullptr;
     LONG error_ = ERROR_SUCCESS;
     std::string path_;  // for the debug lines: "HKEY_CURRENT_USER\Software\x"

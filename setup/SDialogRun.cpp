@@ -332,14 +332,14 @@ bool TSDialogForm::PutFileInPlace(const std::string& source, const std::string& 
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
                                  MOVEFILE_WRITE_THROUGH);
     }
-    return CopyOneFile(source, destination);
+    return ::CopyOneFile(source, destination);
 }
 
 bool TSDialogForm::PlaceBesideForRestart(const std::string& source, const std::string& destination,
                                          bool& delayed) {
     // The destination is in use: a side copy takes its place at the next restart.
     const std::string side = FileDirOf(destination) + "\\X" + FileNameOf(destination);
-    if (!CopyOneFile(source, side)) {
+    if (!::CopyOneFile(source, side)) {
         AddLogLine("\\\\x ... FAILED");
         return false;
     }

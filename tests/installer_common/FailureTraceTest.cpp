@@ -15,6 +15,7 @@
 #include "FailureTrace.h"
 #include "Files.h"
 #include "Handles.h"
+#include "MonitorWindow.h"
 #include "RegIni.h"
 #include "RegKey.h"
 #include "Services.h"
@@ -30,13 +31,7 @@ const char kMonitorClass[] = "KorvanFailureTraceMonitor";
 class TraceMonitor {
 public:
     TraceMonitor() : channel_(kMonitorClass) {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = Proc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = kMonitorClass;
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowA(kMonitorClass, "", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+        window_ = CreateMonitorWindow(kMonitorClass, Proc);
         received().clear();
         previous_ = std::cout.rdbuf(&channel_);
     }
