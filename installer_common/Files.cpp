@@ -108,12 +108,17 @@ std::string DirBelow(const std::string& directory, const std::string& name, Sear
     return "";
 }
 
-template <typename Search>
-std::string SearchDrivesOfType(UINT driveType, Search search) {
+// The first hit of `below` from the root of each drive of the type, in letter order.
+std::string SearchDrivesOfType(UINT driveType, const std::string& name,
+                               const SearchProgress& keepGoing,
+                               std::string (*below)(const std::string&, const std::string&,
+                                                    SearchState&)) {
+    if (name.empty()) return "";
+    SearchState state{keepGoing};
     for (const SearchDrive& drive : SearchDrives()) {
         if (drive.second != driveType) continue;
-        std::string hit;
-        if (search(drive.first, hit)) return hit;
+        std::string hit = below(drive.first, name, state);
+        if (!hit.empty() || state.stopped) return hit;
     }
     return "";
 }
@@ -259,22 +264,12 @@ std::string FindDirBelow(const std::string& directory, const std::string& name,
 
 std::string FindFileOnDrives(const std::string& name, UINT driveType,
                              const SearchProgress& keepGoing) {
-    if (name.empty()) return "";
-    SearchState state{keepGoing};
-    return SearchDrivesOfType(driveType, [&](const std::string& root, std::string& hit) {
-        hit = FileBelow(root, name, state);
-        return !hit.empty() || state.stopped;
-    });
+    return SearchDrivesOfType(driveType, name, keepGoing, FileBelow);
 }
 
 std::string FindDirOnDrives(const std::string& name, UINT driveType,
                             const SearchProgress& keepGoing) {
-    if (name.empty()) return "";
-    SearchState state{keepGoing};
-    return SearchDrivesOfType(driveType, [&](const std::string& root, std::string& hit) {
-        hit = DirBelow(root, name, state);
-        return !hit.empty() || state.stopped;
-    });
+    return SearchDrivesOfType(driveType, name, keepGoing, DirBelow);
 }
 
 std::vector<SearchDrive> SearchDrives() {

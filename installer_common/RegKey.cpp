@@ -54,29 +54,31 @@ bool RegKey::Check(LONG error, const char* operation, const char* valueName,
 }
 
 bool RegKey::Open(const std::string& path, REGSAM access) {
-    std::string subKey;
-    HKEY root = SplitRootKey(path, subKey);
-    return Open(root, subKey, access);
+    const RegistryPath split = SplitRegistryPath(path);
+    return Open(RootKeyFromName(split.root), split.subKey, access);
 }
 
 bool RegKey::Open(HKEY root, const std::string& subKey, REGSAM access) {
-    Close();
-    path_ = PathOf(root, subKey);
-    return Keep(RegOpenKeyExA(root, subKey.c_str(), 0, access, &key_), "RegOpenKeyEx", true);
+    HKEY* key = Begin(root, subKey);
+    return Keep(RegOpenKeyExA(root, subKey.c_str(), 0, access, key), "RegOpenKeyEx", true);
 }
 
 bool RegKey::Create(const std::string& path, REGSAM access) {
-    std::string subKey;
-    HKEY root = SplitRootKey(path, subKey);
-    return Create(root, subKey, access);
+    const RegistryPath split = SplitRegistryPath(path);
+    return Create(RootKeyFromName(split.root), split.subKey, access);
 }
 
 bool RegKey::Create(HKEY root, const std::string& subKey, REGSAM access) {
+    HKEY* key = Begin(root, subKey);
+    return Keep(RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+                                nullptr, key, nullptr),
+                "RegCreateKeyEx", false);
+}
+
+HKEY* RegKey::Begin(HKEY root, const std::string& subKey) {
     Close();
     path_ = PathOf(root, subKey);
-    return Keep(RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
-                                nullptr, &key_, nullptr),
-                "RegCreateKeyEx", false);
+    return &key_;
 }
 
 bool RegKey::Keep(LONG error, const char* operation, bool missingIsAnswer) {

@@ -44,6 +44,8 @@ private:
     // Keeps the error; traces it unless it only says that the key or value is missing.
     // `valueName` is null for an operation on the key itself.
     bool Check(LONG error, const char* operation, const char* valueName, bool missingIsAnswer);
+    // Before an open or create: closes the key held and names the new one; where it goes.
+    HKEY* Begin(HKEY root, const std::string& subKey);
     // After an open or create: keeps the key when `error` says it succeeded.
     bool Keep(LONG error, const char* operation, bool missingIsAnswer);
     HKEY key_ = nullptr;
