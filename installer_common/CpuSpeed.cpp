@@ -1,11 +1,11 @@
-// The processor speed for the "CPU Speed is (MHz)" condition.
+#include "CpuSpeed.h"
+
 #include <windows.h>
 #include <intrin.h>
 
 #include <cmath>
 
 #include "ExecCompare.h"
-#include "ExecOp.h"
 #include "RegIni.h"
 
 namespace {

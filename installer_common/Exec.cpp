@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "CpuSpeed.h"
 #include "ExecCompare.h"
-#include "ExecOp.h"
 #include "Files.h"
 #include "MsgBox.h"
 #include "Process.h"
@@ -72,7 +72,7 @@ bool CopyExecution(const std::string& mask, const std::string& target, bool move
 
 bool DeleteApplicationExecutable(const std::string& fileName) {
     std::string path = AppPathOf(fileName);
-    return !path.empty() && FileExists(path) && DeleteFileA(path.c_str());
+    return !path.empty() && FileExists(path) && RemoveFile(path);
 }
 
 bool RemoveApplicationDirectory(const std::string& fileName) {
@@ -92,8 +92,6 @@ bool UninstallApplication(const std::string& displayName) {
 
 void SetSetupType(const std::string& type) { setupType = type; }
 void SetGroupNames(const std::string& names) { groupNames = names; }
-const std::string& StoredSetupType() { return setupType; }
-const std::string& StoredGroupNames() { return groupNames; }
 
 bool EvaluateConditionRow(int code, const std::string& p1, const std::string& relation,
                           const std::string& value) {
@@ -131,7 +129,7 @@ bool PerformExecutionRow(int code, const std::string& p1, const std::string& p2,
         case 12: return CopyExecution(p1, p2, false);
         case 13: return CopyExecution(p1, p2, true);
         case 14: return RenameFiles(p1, p2) > 0;
-        case 21: return RemoveDirectoryA(p1.c_str()) != FALSE;
+        case 21: return RemoveFolder(p1);
         case 22: DeleteTree(p1, false); return true;
         case 23: return SetCurrentDirectoryA(p1.c_str()) != FALSE;
         case 24: CopyTree(p1, p2); return true;

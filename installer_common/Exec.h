@@ -2,9 +2,10 @@
 // What each row of the condition and execution tables does on the running system.
 #include <string>
 
-// The stored setup type and group names the conditions look at (process-wide).
-const std::string& StoredSetupType();
-const std::string& StoredGroupNames();
+// Setup type ("Typical", "Compact", "Custom") and selected group names ("|A|B|") that the
+// "Setup Type is" and "Group Selected" conditions look at; process-wide.
+void SetSetupType(const std::string& setupType);
+void SetGroupNames(const std::string& groupNames);
 
 // Evaluates the condition row with the code (11..64) for parameter 1, relation and value;
 // unknown codes are false.

@@ -1,7 +1,8 @@
 #include "ExecDll.h"
 
 #include "MsgBox.h"
-#include "ScopedLibrary.h"
+#include "FailureTrace.h"
+#include "Handles.h"
 #include "Utils.h"
 
 namespace {
@@ -35,6 +36,7 @@ void TExecDll::LoadKind(const std::string& path, const char* aliasFunction, cons
                         std::vector<std::string>& aliases, bool showErrors) {
     ScopedLibrary library(LoadLibraryA(path.c_str()));
     if (!library.Loaded()) {
+        TraceFailure("LoadLibrary", path, GetLastError());
         if (showErrors) ReportMissingLibrary(path);
         return;
     }
@@ -68,6 +70,7 @@ bool TExecDll::CallEntry(char event, const std::string& alias, const std::string
 
     ScopedLibrary library(LoadLibraryA(path.c_str()));
     if (!library.Loaded()) {
+        TraceFailure("LoadLibrary", path, GetLastError());
         ReportMissingLibrary(path);
         return false;
     }

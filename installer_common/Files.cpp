@@ -3,7 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "FailureTrace.h"
 #include "FileNames.h"
+#include "Handles.h"
 #include "PathText.h"
 #include "Utils.h"
 
@@ -27,13 +29,19 @@ struct Entry {
 std::vector<Entry> ListEntries(const std::string& pattern) {
     std::vector<Entry> entries;
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return entries;
+    FindHandle search(FindFirstFileA(pattern.c_str(), &found));
+    if (!search.Valid()) {
+        const DWORD error = GetLastError();
+        // Nothing matching is an empty list, not a failure.
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND &&
+            error != ERROR_NO_MORE_FILES)
+            TraceFailure("FindFirstFile", pattern, error);
+        return entries;
+    }
     do {
         const std::string name = found.cFileName;
         if (name != "." && name != "..") entries.push_back({name, found.dwFileAttributes});
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    } while (FindNextFileA(search.Get(), &found));
     return entries;
 }
 
@@ -100,19 +108,91 @@ std::string DirBelow(const std::string& directory, const std::string& name, Sear
     return "";
 }
 
-template <typename Search>
-std::string SearchDrivesOfType(UINT driveType, Search search) {
+// The first hit of `below` from the root of each drive of the type, in letter order.
+std::string SearchDrivesOfType(UINT driveType, const std::string& name,
+                               const SearchProgress& keepGoing,
+                               std::string (*below)(const std::string&, const std::string&,
+                                                    SearchState&)) {
+    if (name.empty()) return "";
+    SearchState state{keepGoing};
     for (const SearchDrive& drive : SearchDrives()) {
         if (drive.second != driveType) continue;
-        std::string hit;
-        if (search(drive.first, hit)) return hit;
+        std::string hit = below(drive.first, name, state);
+        if (!hit.empty() || state.stopped) return hit;
     }
     return "";
 }
 
 bool HasWildcard(const std::string& path) { return path.find('*') != std::string::npos; }
 
+// A target that is an existing directory stands for "the same names in it".
+std::string TargetPattern(const std::string& target) {
+    return DirectoryExists(target) ? NormalizeDir(target, true) : target;
+}
+
+// Applies `operation` to each file matching the mask and its name after `pattern` in
+// `targetFolder`; the number of files it succeeded on.
+int ForEachMatch(const std::string& mask, const std::string& pattern,
+                 const std::string& targetFolder,
+                 bool (*operation)(const std::string&, const std::string&)) {
+    const std::string sourceFolder = FolderPrefix(mask);
+    int done = 0;
+    for (const std::string& name : FileNames(mask)) {
+        if (operation(sourceFolder + name, targetFolder + TargetNameFor(name, pattern))) ++done;
+    }
+    return done;
+}
+
 }  // namespace
+
+bool IsMissingError(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool RemoveFile(const std::string& path) {
+    if (DeleteFileA(path.c_str())) return true;
+    const DWORD error = GetLastError();
+    if (!IsMissingError(error)) TraceFailure("DeleteFile", path, error);
+    return false;
+}
+
+bool RemoveFolder(const std::string& path) {
+    if (RemoveDirectoryA(path.c_str())) return true;
+    const DWORD error = GetLastError();
+    if (!IsMissingError(error)) TraceFailure("RemoveDirectory", path, error);
+    return false;
+}
+
+bool MakeFolder(const std::string& path) {
+    if (CreateDirectoryA(path.c_str(), nullptr)) return true;
+    const DWORD error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS) TraceFailure("CreateDirectory", path, error);
+    return false;
+}
+
+bool SetAttributes(const std::string& path, DWORD attributes) {
+    if (SetFileAttributesA(path.c_str(), attributes)) return true;
+    TraceFailure("SetFileAttributes", path, GetLastError());
+    return false;
+}
+
+bool CopyOneFile(const std::string& source, const std::string& target) {
+    if (CopyFileA(source.c_str(), target.c_str(), FALSE)) return true;
+    TraceFailure("CopyFile", source + " -> " + target, GetLastError());
+    return false;
+}
+
+bool MoveOneFile(const std::string& source, const std::string& target) {
+    if (MoveFileA(source.c_str(), target.c_str())) return true;
+    TraceFailure("MoveFile", source + " -> " + target, GetLastError());
+    return false;
+}
+
+bool MoveOneFileEx(const std::string& source, const std::string& target, DWORD flags) {
+    if (MoveFileExA(source.c_str(), target.c_str(), flags)) return true;
+    TraceFailure("MoveFileEx", source + " -> " + target, GetLastError());
+    return false;
+}
 
 bool FileExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -130,26 +210,30 @@ bool ForceDirectories(const std::string& path) {
     if (DirectoryExists(dir)) return true;
     const std::string parent = FileDirOf(dir);
     if (!parent.empty() && parent != dir) ForceDirectories(parent);
-    CreateDirectoryA(dir.c_str(), nullptr);
+    MakeFolder(dir);
     return DirectoryExists(dir);
 }
 
 bool AppendToFile(const std::string& file, const std::string& text, std::uint64_t fileTime) {
-    HANDLE handle = CreateFileA(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+    FileHandle handle(CreateFileA(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.Valid()) {
+        TraceFailure("CreateFile", file, GetLastError());
+        return false;
+    }
     DWORD written = 0;
-    bool complete = SetFilePointer(handle, 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
-                    WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written,
-                              nullptr) &&
-                    written == text.size();
+    bool complete =
+        SetFilePointer(handle.Get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
+        WriteFile(handle.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size();
+    if (!complete) TraceFailure("WriteFile", file, GetLastError());
     if (fileTime != 0) {
         FILETIME stamp;
         stamp.dwLowDateTime = static_cast<DWORD>(fileTime & 0xFFFFFFFFu);
         stamp.dwHighDateTime = static_cast<DWORD>(fileTime >> 32);
-        SetFileTime(handle, &stamp, &stamp, &stamp);
+        if (!SetFileTime(handle.Get(), &stamp, &stamp, &stamp))
+            TraceFailure("SetFileTime", file, GetLastError());
     }
-    CloseHandle(handle);
     return complete;
 }
 
@@ -180,22 +264,12 @@ std::string FindDirBelow(const std::string& directory, const std::string& name,
 
 std::string FindFileOnDrives(const std::string& name, UINT driveType,
                              const SearchProgress& keepGoing) {
-    if (name.empty()) return "";
-    SearchState state{keepGoing};
-    return SearchDrivesOfType(driveType, [&](const std::string& root, std::string& hit) {
-        hit = FileBelow(root, name, state);
-        return !hit.empty() || state.stopped;
-    });
+    return SearchDrivesOfType(driveType, name, keepGoing, FileBelow);
 }
 
 std::string FindDirOnDrives(const std::string& name, UINT driveType,
                             const SearchProgress& keepGoing) {
-    if (name.empty()) return "";
-    SearchState state{keepGoing};
-    return SearchDrivesOfType(driveType, [&](const std::string& root, std::string& hit) {
-        hit = DirBelow(root, name, state);
-        return !hit.empty() || state.stopped;
-    });
+    return SearchDrivesOfType(driveType, name, keepGoing, DirBelow);
 }
 
 std::vector<SearchDrive> SearchDrives() {
@@ -219,8 +293,8 @@ bool DeleteFiles(const std::string& mask, bool clearAttributes) {
     const std::string folder = FolderPrefix(mask);
     for (const std::string& name : FileNames(mask)) {
         const std::string path = folder + name;
-        if (clearAttributes) SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(path.c_str());
+        if (clearAttributes) SetAttributes(path, FILE_ATTRIBUTE_NORMAL);
+        RemoveFile(path);
     }
     return true;
 }
@@ -230,11 +304,11 @@ void DeleteTree(const std::string& directory, bool clearAttributes) {
     DeleteFiles(Child(directory, "*.*"), clearAttributes);
     for (const Entry& entry : ListEntries(Child(directory, "*.*"))) {
         const std::string path = Child(directory, entry.name);
-        if (clearAttributes) SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (clearAttributes) SetAttributes(path, FILE_ATTRIBUTE_NORMAL);
         if (!entry.IsLink()) DeleteTree(path, clearAttributes);
-        RemoveDirectoryA(path.c_str());
+        RemoveFolder(path);
     }
-    RemoveDirectoryA(directory.c_str());
+    RemoveFolder(directory);
 }
 
 void CopyTree(const std::string& source, const std::string& target) {
@@ -245,7 +319,7 @@ void CopyTree(const std::string& source, const std::string& target) {
     if (PosText(NormalizeDir(from, true), to) == 1) return;
     if (!ForceDirectories(to)) return;
     for (const std::string& name : FileNames(Child(from, "*.*"))) {
-        CopyFileA(Child(from, name).c_str(), Child(to, name).c_str(), FALSE);
+        CopyOneFile(Child(from, name), Child(to, name));
     }
     for (const std::string& name : SubdirectoryNames(from)) {
         CopyTree(Child(from, name), Child(to, name));
@@ -255,34 +329,21 @@ void CopyTree(const std::string& source, const std::string& target) {
 int CopyFiles(const std::string& mask, const std::string& target, bool createDirs) {
     if (IsRootOrEmptyMask(mask)) return 0;
     if (!HasWildcard(mask) && !HasWildcard(target)) {
-        return CopyFileA(mask.c_str(), target.c_str(), FALSE) ? 1 : 0;
+        return CopyOneFile(mask, target) ? 1 : 0;
     }
-    const std::string pattern = DirectoryExists(target) ? NormalizeDir(target, true) : target;
-    const std::string sourceFolder = FolderPrefix(mask);
+    const std::string pattern = TargetPattern(target);
     const std::string targetFolder = FolderPrefix(pattern);
     if (createDirs && !targetFolder.empty()) ForceDirectories(targetFolder);
     if (!targetFolder.empty() && !DirectoryExists(NormalizeDir(targetFolder, false))) return 0;
-    int copied = 0;
-    for (const std::string& name : FileNames(mask)) {
-        const std::string to = targetFolder + TargetNameFor(name, pattern);
-        if (CopyFileA((sourceFolder + name).c_str(), to.c_str(), FALSE)) ++copied;
-    }
-    return copied;
+    return ForEachMatch(mask, pattern, targetFolder, CopyOneFile);
 }
 
 int RenameFiles(const std::string& mask, const std::string& target) {
     if (IsRootOrEmptyMask(mask)) return 0;
     if (!HasWildcard(mask) && !HasWildcard(target)) {
-        return MoveFileA(mask.c_str(), target.c_str()) ? 1 : 0;
+        return MoveOneFile(mask, target) ? 1 : 0;
     }
-    const std::string pattern = DirectoryExists(target) ? NormalizeDir(target, true) : target;
-    const std::string folder = FolderPrefix(mask);
-    int renamed = 0;
-    for (const std::string& name : FileNames(mask)) {
-        const std::string to = folder + TargetNameFor(name, pattern);
-        if (MoveFileA((folder + name).c_str(), to.c_str())) ++renamed;
-    }
-    return renamed;
+    return ForEachMatch(mask, TargetPattern(target), FolderPrefix(mask), MoveOneFile);
 }
 
 bool RenameDir(const std::string& source, const std::string& target) {
@@ -293,5 +354,5 @@ bool RenameDir(const std::string& source, const std::string& target) {
     if (!DirectoryExists(parent) || name.empty()) return false;
     const std::string destination = Child(parent, name);
     std::cout << ">" << source << "<    >" << destination << "<" << std::endl;
-    return MoveFileA(source.c_str(), destination.c_str()) != FALSE;
+    return MoveOneFile(source, destination);
 }

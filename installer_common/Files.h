@@ -1,7 +1,8 @@
 #pragma once
 // File and directory operations of the installers' custom file steps, the run-time directory
 // search and the free-space display. None reports an error to the user or raises one: callers
-// see failures only through the Boolean or count results. Paths are plain Windows paths; a
+// see failures only through the Boolean or count results, and every failed Windows call writes
+// a debug line with the call, the path and the Windows error. Paths are plain Windows paths; a
 // wildcard may stand in the last component of a mask ("C:\src\*.txt").
 #include <windows.h>
 
@@ -10,6 +11,17 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// --- One file or folder ----------------------------------------------------------------------
+// Each is the Windows call it names, with its result. A failure is traced, except that the
+// removes do not trace a file or folder that is not there and MakeFolder not one that is.
+bool RemoveFile(const std::string& path);                             // DeleteFile
+bool RemoveFolder(const std::string& path);                           // RemoveDirectory
+bool MakeFolder(const std::string& path);                             // CreateDirectory
+bool SetAttributes(const std::string& path, DWORD attributes);        // SetFileAttributes
+bool CopyOneFile(const std::string& source, const std::string& target);  // CopyFile, replacing
+bool MoveOneFile(const std::string& source, const std::string& target);  // MoveFile
+bool MoveOneFileEx(const std::string& source, const std::string& target, DWORD flags);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

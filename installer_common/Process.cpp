@@ -2,9 +2,10 @@
 
 #include <tlhelp32.h>
 
-#include <iostream>
 #include <memory>
 
+#include "FailureTrace.h"
+#include "Handles.h"
 #include "RegOp.h"
 #include "UserInteraction.h"
 #include "SysInfo.h"
@@ -14,75 +15,55 @@
 
 namespace {
 
-// The process-status functions of PSAPI.dll, bound once by name.
-struct PsapiFunctions {
-    using EnumProcessesFn = BOOL(WINAPI*)(DWORD*, DWORD, DWORD*);
-    using EnumModulesFn = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
-    using ModuleTextFn = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
-    EnumProcessesFn enumProcesses = nullptr;
-    EnumModulesFn enumModules = nullptr;
-    ModuleTextFn moduleFileName = nullptr;
-    ModuleTextFn moduleBaseName = nullptr;
-    bool Complete() const {
-        return enumProcesses && enumModules && moduleFileName && moduleBaseName;
-    }
-};
-
-// The tool-help functions of kernel32.dll, bound once by name.
-struct ToolHelpFunctions {
-    using SnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
-    using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
-    SnapshotFn snapshot = nullptr;
-    WalkFn first = nullptr;
-    WalkFn next = nullptr;
-    bool Complete() const { return snapshot && first && next; }
-};
-
 template <typename Fn>
 Fn Bind(HMODULE library, const char* name) {
     return library ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)))
                    : nullptr;
 }
 
+// The process-status functions of PSAPI.dll, bound by name.
+struct PsapiFunctions {
+    using EnumProcessesFn = BOOL(WINAPI*)(DWORD*, DWORD, DWORD*);
+    using EnumModulesFn = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
+    using ModuleTextFn = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
+    explicit PsapiFunctions(HMODULE psapi)
+        : enumProcesses(Bind<EnumProcessesFn>(psapi, "EnumProcesses")),
+          enumModules(Bind<EnumModulesFn>(psapi, "EnumProcessModules")),
+          moduleFileName(Bind<ModuleTextFn>(psapi, "GetModuleFileNameExA")),
+          moduleBaseName(Bind<ModuleTextFn>(psapi, "GetModuleBaseNameA")) {}
+    EnumProcessesFn enumProcesses;
+    EnumModulesFn enumModules;
+    ModuleTextFn moduleFileName;
+    ModuleTextFn moduleBaseName;
+    bool Complete() const {
+        return enumProcesses && enumModules && moduleFileName && moduleBaseName;
+    }
+};
+
+// The tool-help functions of kernel32.dll, bound by name.
+struct ToolHelpFunctions {
+    using SnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
+    using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
+    explicit ToolHelpFunctions(HMODULE kernel32)
+        : snapshot(Bind<SnapshotFn>(kernel32, "CreateToolhelp32Snapshot")),
+          first(Bind<WalkFn>(kernel32, "Process32First")),
+          next(Bind<WalkFn>(kernel32, "Process32Next")) {}
+    SnapshotFn snapshot;
+    WalkFn first;
+    WalkFn next;
+    bool Complete() const { return snapshot && first && next; }
+};
+
 const PsapiFunctions& Psapi() {
-    static const PsapiFunctions functions = [] {
-        PsapiFunctions f;
-        HMODULE library = LoadLibraryA("PSAPI.dll");
-        f.enumProcesses = Bind<PsapiFunctions::EnumProcessesFn>(library, "EnumProcesses");
-        f.enumModules = Bind<PsapiFunctions::EnumModulesFn>(library, "EnumProcessModules");
-        f.moduleFileName = Bind<PsapiFunctions::ModuleTextFn>(library, "GetModuleFileNameExA");
-        f.moduleBaseName = Bind<PsapiFunctions::ModuleTextFn>(library, "GetModuleBaseNameA");
-        return f;
-    }();
+    // Loaded once and kept for the life of the process, like the functions bound from it.
+    static const PsapiFunctions functions(LoadLibraryA("PSAPI.dll"));
     return functions;
 }
 
 const ToolHelpFunctions& ToolHelp() {
-    static const ToolHelpFunctions functions = [] {
-        ToolHelpFunctions f;
-        HMODULE library = GetModuleHandleA("kernel32.dll");
-        f.snapshot = Bind<ToolHelpFunctions::SnapshotFn>(library, "CreateToolhelp32Snapshot");
-        f.first = Bind<ToolHelpFunctions::WalkFn>(library, "Process32First");
-        f.next = Bind<ToolHelpFunctions::WalkFn>(library, "Process32Next");
-        return f;
-    }();
+    static const ToolHelpFunctions functions(GetModuleHandleA("kernel32.dll"));
     return functions;
 }
-
-class ScopedHandle {
-public:
-    explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-    ~ScopedHandle() {
-        if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    HANDLE Get() const { return handle_; }
-    bool Valid() const { return handle_ && handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE handle_;
-};
 
 std::string ShortPath(const std::string& path) {
     char buffer[MAX_PATH] = {};
@@ -94,7 +75,7 @@ DWORD PsapiSearch(const std::string& program, bool pathOnly) {
     const PsapiFunctions& psapi = Psapi();
     if (!psapi.Complete()) return 0;
     for (DWORD id : ProcessIdList()) {
-        ScopedHandle process(
+        ProcessHandle process(
             OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
         if (!process.Valid()) continue;
         HMODULE module = nullptr;
@@ -112,7 +93,7 @@ DWORD PsapiSearch(const std::string& program, bool pathOnly) {
 DWORD ToolHelpSearch(const std::string& program, bool pathOnly) {
     const ToolHelpFunctions& toolHelp = ToolHelp();
     if (!toolHelp.Complete()) return 0;
-    ScopedHandle snapshot(toolHelp.snapshot(TH32CS_SNAPPROCESS, 0));
+    KernelHandle snapshot(toolHelp.snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snapshot.Valid()) return 0;
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
@@ -151,19 +132,20 @@ bool StartCommand(std::string command, int show, bool wait) {
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(show);
-    PROCESS_INFORMATION process = {};
+    PROCESS_INFORMATION started = {};
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
+                        &startup, &started)) {
+        TraceFailure("CreateProcess", command, GetLastError());
         return false;
-    CloseHandle(process.hThread);
-    if (wait) WaitForProcess(process.hProcess, kProgramWaitLimitMs);
-    CloseHandle(process.hProcess);
+    }
+    ProcessHandles handles(started);
+    if (wait) WaitForProcess(handles.process.Get(), kProgramWaitLimitMs);
     return true;
 }
 
 // One debug line for a failed step of the rights check, with the Windows error.
 void TraceTokenFailure(const char* step, DWORD error) {
-    std::cout << "IsAdministrator: " << step << ", error " << error << std::endl;
+    TraceFailure("IsAdministrator", step, error);
 }
 
 // CheckTokenMembership came with Windows 2000; bound by name so that the installers still
@@ -182,17 +164,17 @@ bool HoldsEnabledGroup(PSID group) {
     HANDLE raw = nullptr;
     if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &raw) &&
         !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &raw)) {
-        TraceTokenFailure("no access token", GetLastError());
+        TraceTokenFailure("OpenProcessToken", GetLastError());
         return false;
     }
-    ScopedHandle token(raw);
+    TokenHandle token(raw);
     DWORD size = 0;
     GetTokenInformation(token.Get(), TokenGroups, nullptr, 0, &size);
     // Whole pointers, so that the groups read into it are aligned.
     std::vector<void*> buffer((size + sizeof(void*) - 1) / sizeof(void*) + 1);
     if (!GetTokenInformation(token.Get(), TokenGroups, buffer.data(),
                              static_cast<DWORD>(buffer.size() * sizeof(void*)), &size)) {
-        TraceTokenFailure("the token's groups cannot be read", GetLastError());
+        TraceTokenFailure("GetTokenInformation(TokenGroups)", GetLastError());
         return false;
     }
     const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
@@ -255,8 +237,15 @@ void WaitForProgramEnd(const std::string& program, DWORD limitMs) {
 bool TerminateProgram(const std::string& program, bool pathOnly) {
     DWORD id = FindProcessByPath(program, pathOnly);
     if (id == 0) return false;
-    ScopedHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, id));
-    return process.Valid() && TerminateProcess(process.Get(), 0);
+    const std::string subject = program + " (process " + std::to_string(id) + ")";
+    ProcessHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, id));
+    if (!process.Valid()) {
+        TraceFailure("OpenProcess", subject, GetLastError());
+        return false;
+    }
+    if (TerminateProcess(process.Get(), 0)) return true;
+    TraceFailure("TerminateProcess", subject, GetLastError());
+    return false;
 }
 
 bool RunProgram(const std::string& path, const std::string& params, bool wait, int show) {
@@ -292,7 +281,7 @@ bool IsAdministrator() {
     PSID raw = nullptr;
     if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
                                   DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &raw)) {
-        TraceTokenFailure("AllocateAndInitializeSid failed", GetLastError());
+        TraceTokenFailure("AllocateAndInitializeSid", GetLastError());
         return false;
     }
     std::unique_ptr<void, PVOID(WINAPI*)(PSID)> administrators(raw, FreeSid);
@@ -303,7 +292,7 @@ bool IsAdministrator() {
         // A null token asks about the thread's impersonation token, else the process's.
         BOOL member = FALSE;
         if (checkMembership(nullptr, administrators.get(), &member)) return member != FALSE;
-        TraceTokenFailure("CheckTokenMembership failed", GetLastError());
+        TraceTokenFailure("CheckTokenMembership", GetLastError());
         return false;
     }
     return HoldsEnabledGroup(administrators.get());

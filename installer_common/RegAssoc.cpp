@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "FailureTrace.h"
+#include "RegKey.h"
 #include "RegOp.h"
 #include "Utils.h"
 
@@ -16,18 +18,17 @@ std::string WithDot(const std::string& extension) {
 // The plain key deletion, which keeps a key that has sub-keys on the NT family. An empty name
 // (a broken item) would address HKEY_CLASSES_ROOT itself and is skipped, here and below.
 void DeleteClassesKey(const std::string& name) {
-    if (!name.empty()) RegDeleteKeyA(HKEY_CLASSES_ROOT, name.c_str());
+    if (name.empty()) return;
+    const LONG error = RegDeleteKeyA(HKEY_CLASSES_ROOT, name.c_str());
+    // The key is deleted before it is written anew: one that is not there yet is no failure.
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
+        TraceRegistryFailure("RegDeleteKey", "HKEY_CLASSES_ROOT\\" + name, error);
 }
 
 void SetClassesDefault(const std::string& name, const std::string& text) {
     if (name.empty()) return;
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExA(key, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                   static_cast<DWORD>(text.size() + 1));
-    RegCloseKey(key);
+    RegKey key;
+    if (key.Create(HKEY_CLASSES_ROOT, name, KEY_WRITE)) key.WriteString("", text);
 }
 
 void ApplyVerb(const std::string& key, bool create, const std::string& menuText,

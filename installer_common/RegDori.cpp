@@ -5,8 +5,10 @@
 
 #include <fstream>
 
-#include "RegOp.h"
 #include "Files.h"
+#include "Handles.h"
+#include "RegKey.h"
+#include "RegOp.h"
 #include "MsgBox.h"
 #include "Utils.h"
 #include "VerText.h"
@@ -17,19 +19,6 @@ const char kShellFoldersKey[] =
     "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 const char* const kFolderValueNames[] = {"Desktop", "Start Menu", "Programs",
                                          "Startup", "Personal",   "Sendto"};
-
-class ComSession {
-public:
-    ComSession() : ok_(SUCCEEDED(CoInitialize(nullptr))) {}
-    ~ComSession() {
-        if (ok_) CoUninitialize();
-    }
-    ComSession(const ComSession&) = delete;
-    ComSession& operator=(const ComSession&) = delete;
-
-private:
-    bool ok_;
-};
 
 template <typename T>
 class ComPtr {
@@ -49,16 +38,14 @@ private:
 };
 
 bool ReadFolderValue(HKEY root, const std::string& name, std::string& folder) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(root, kShellFoldersKey + 1, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
+    RegKey key;
+    if (!key.Open(root, kShellFoldersKey + 1, KEY_READ)) return false;
     char buffer[MAX_PATH * 2] = {};
     DWORD size = sizeof buffer - 1;
     DWORD type = 0;
-    bool found = RegQueryValueExA(key, name.c_str(), nullptr, &type,
+    bool found = RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type,
                                   reinterpret_cast<BYTE*>(buffer), &size) == ERROR_SUCCESS &&
                  (type == REG_SZ || type == REG_EXPAND_SZ);
-    RegCloseKey(key);
     if (found) folder = buffer;
     return found;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "FailureTrace.h"
 #include "RegKey.h"
 #include "RegIni.h"
 #include "Utils.h"
@@ -46,7 +47,10 @@ bool DeleteRegKey(const std::string& path) {
     // A path that names only a root ("HKEY_LOCAL_MACHINE\\") would take the whole root with
     // it; it is refused.
     if (subKey.empty()) return false;
-    return SHDeleteKeyA(root, subKey.c_str()) == ERROR_SUCCESS;
+    const LONG error = static_cast<LONG>(SHDeleteKeyA(root, subKey.c_str()));
+    if (error == ERROR_SUCCESS) return true;
+    TraceRegistryFailure("SHDeleteKey", path, error);
+    return false;
 }
 
 bool WriteRegValue(const std::string& path, const std::string& name, const std::string& data,
@@ -93,12 +97,11 @@ bool IniFileOp(const std::string& item, bool install) {
     switch (ActionOf(item, 4, 5, install)) {
         case Action::Create: {
             std::string value = DelimItem(item, 3);
-            return WriteIniEntry(DelimItem(item, 0), DelimItem(item, 1), DelimItem(item, 2),
-                                 value.c_str());
+            return IniWriteString(DelimItem(item, 0), DelimItem(item, 1), DelimItem(item, 2),
+                                  value);
         }
         case Action::Remove:
-            return WriteIniEntry(DelimItem(item, 0), DelimItem(item, 1), DelimItem(item, 2),
-                                 nullptr);
+            return IniDeleteKey(DelimItem(item, 0), DelimItem(item, 1), DelimItem(item, 2));
         case Action::None: break;
     }
     return false;
@@ -113,13 +116,9 @@ bool EnvironmentOp(const std::string& item, bool install) {
     return false;
 }
 
-bool WriteIniEntry(const std::string& file, const std::string& section, const std::string& key,
-                   const char* value) {
-    return WritePrivateProfileStringA(section.c_str(), key.c_str(), value, file.c_str()) != FALSE;
-}
-
 bool SetEnvironmentVar(const std::string& name, const std::string& value, bool broadcast) {
-    bool written = RegWriteString(kEnvironmentKey, name, value);
+    RegKey key;
+    bool written = key.Create(kEnvironmentKey) && key.WriteString(name, value);
     if (written && broadcast) BroadcastEnvironmentChange();
     return written;
 }

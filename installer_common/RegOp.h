@@ -28,9 +28,6 @@ bool IniFileOp(const std::string& item, bool install);
 bool EnvironmentOp(const std::string& item, bool install);
 bool Associate(const std::string& item, bool install);
 
-// Writes the key through the profile functions; a null value deletes the key.
-bool WriteIniEntry(const std::string& file, const std::string& section, const std::string& key,
-                   const char* value);
 bool SetEnvironmentVar(const std::string& name, const std::string& value, bool broadcast);
 bool RemoveEnvironmentVar(const std::string& name, bool broadcast);
 // Tells all top-level windows that the environment changed (waits at most 4 s).

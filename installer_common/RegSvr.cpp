@@ -2,37 +2,24 @@
 
 #include <windows.h>
 
-#include "ScopedLibrary.h"
+#include "FailureTrace.h"
+#include "Handles.h"
 #include "Utils.h"
-
-namespace {
-
-class OleSession {
-public:
-    OleSession() : ok_(SUCCEEDED(OleInitialize(nullptr))) {}
-    ~OleSession() {
-        if (ok_) OleUninitialize();
-    }
-    OleSession(const OleSession&) = delete;
-    OleSession& operator=(const OleSession&) = delete;
-    bool Ok() const { return ok_; }
-
-private:
-    bool ok_;
-};
-
-}  // namespace
 
 bool RegisterServer(const std::string& file, bool doRegister) {
     if (!EndsWithText(file, ".ocx") && !EndsWithText(file, ".dll")) return false;
-    OleSession ole;
+    ComSession ole(ComSession::kOle);
     if (!ole.Ok()) return false;
 
     // A server that cannot load must not stop the installation with a system error box.
     UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     ScopedLibrary library(LoadLibraryExA(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    const DWORD loadError = GetLastError();
     SetErrorMode(previousMode);
-    if (!library.Loaded()) return false;
+    if (!library.Loaded()) {
+        TraceFailure("LoadLibraryEx", file, loadError);
+        return false;
+    }
 
     using EntryFn = HRESULT(STDAPICALLTYPE*)();
     auto entry = reinterpret_cast<EntryFn>(

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "FailureTrace.h"
+#include "Handles.h"
 #include "SrvBar.h"
 #include "SysInfo.h"
 
@@ -9,36 +11,37 @@ namespace {
 
 constexpr DWORD kStateUnreadable = 0;
 
-class ServiceHandle {
-public:
-    explicit ServiceHandle(SC_HANDLE handle = nullptr) : handle_(handle) {}
-    ~ServiceHandle() {
-        if (handle_) CloseServiceHandle(handle_);
-    }
-    ServiceHandle(const ServiceHandle&) = delete;
-    ServiceHandle& operator=(const ServiceHandle&) = delete;
-    SC_HANDLE Get() const { return handle_; }
-
-private:
-    SC_HANDLE handle_;
-};
-
 // The service manager and one service opened with full access; either may be null when it
 // could not be opened.
 struct OpenedService {
     ServiceHandle manager;
     ServiceHandle service;
     explicit OpenedService(const std::string& displayName)
-        : manager(OpenSCManagerA(nullptr, "ServicesActive", SC_MANAGER_ALL_ACCESS)),
-          service(OpenByDisplayName(manager.Get(), displayName)) {}
+        : manager(OpenManager()), service(OpenByDisplayName(manager.Get(), displayName)) {}
 
 private:
+    static SC_HANDLE OpenManager() {
+        SC_HANDLE manager = OpenSCManagerA(nullptr, "ServicesActive", SC_MANAGER_ALL_ACCESS);
+        if (!manager) TraceFailure("OpenSCManager", "ServicesActive", GetLastError());
+        return manager;
+    }
     static SC_HANDLE OpenByDisplayName(SC_HANDLE manager, const std::string& displayName) {
         if (!manager) return nullptr;
+        const std::string subject = "\"" + displayName + "\"";
         char keyName[256] = {};
         DWORD size = sizeof keyName;
-        if (!GetServiceKeyNameA(manager, displayName.c_str(), keyName, &size)) keyName[0] = '\0';
-        return OpenServiceA(manager, keyName, SERVICE_ALL_ACCESS);
+        // A service that is not installed is an answer ("Unknown state condition"), not a
+        // failure; any other reason is traced.
+        bool missing = false;
+        if (!GetServiceKeyNameA(manager, displayName.c_str(), keyName, &size)) {
+            const DWORD error = GetLastError();
+            missing = error == ERROR_SERVICE_DOES_NOT_EXIST;
+            if (!missing) TraceFailure("GetServiceKeyName", subject, error);
+            keyName[0] = '\0';
+        }
+        SC_HANDLE service = OpenServiceA(manager, keyName, SERVICE_ALL_ACCESS);
+        if (!service && !missing) TraceFailure("OpenService", subject, GetLastError());
+        return service;
     }
 };
 
@@ -77,7 +80,8 @@ void AwaitState(SC_HANDLE service, DWORD wanted, DWORD failed, DWORD limitMs) {
 // The common course of a start and a stop.
 template <typename Request>
 bool RunServiceOperation(const std::string& displayName, bool showDialog, const char* operation,
-                    DWORD wanted, DWORD failed, DWORD limitMs, Request request) {
+                    DWORD wanted, DWORD failed, DWORD limitMs, const char* call,
+                    Request request) {
     if (!IsWinNT()) return false;
     if (showDialog) ShowServiceProgress(operation, displayName);
     bool accepted = false;
@@ -85,6 +89,8 @@ bool RunServiceOperation(const std::string& displayName, bool showDialog, const 
         OpenedService opened(displayName);
         TraceState(opened.service.Get());
         accepted = opened.service.Get() && request(opened.service.Get());
+        if (opened.service.Get() && !accepted)
+            TraceFailure(call, "\"" + displayName + "\"", GetLastError());
         if (accepted) AwaitState(opened.service.Get(), wanted, failed, limitMs);
         TraceState(opened.service.Get());
     }
@@ -109,7 +115,8 @@ std::string ServiceStateText(DWORD state) {
 
 bool StartNtService(const std::string& displayName, bool showDialog, DWORD limitMs) {
     return RunServiceOperation(displayName, showDialog, "STARTING Service:", SERVICE_RUNNING,
-                               SERVICE_STOPPED, limitMs, [](SC_HANDLE service) {
+                               SERVICE_STOPPED, limitMs, "StartService",
+                               [](SC_HANDLE service) {
                                    return StartServiceA(service, 0, nullptr) != FALSE;
                                });
 }
@@ -117,7 +124,8 @@ bool StartNtService(const std::string& displayName, bool showDialog, DWORD limit
 bool StopNtService(const std::string& displayName, bool showDialog, DWORD limitMs) {
     // A stop has no state that tells of its failure, so only the limit ends a stuck one.
     return RunServiceOperation(displayName, showDialog, "STOPING Service:", SERVICE_STOPPED,
-                               SERVICE_STOPPED, limitMs, [](SC_HANDLE service) {
+                               SERVICE_STOPPED, limitMs, "ControlService(stop)",
+                               [](SC_HANDLE service) {
                                    SERVICE_STATUS status = {};
                                    return ::ControlService(service, SERVICE_CONTROL_STOP,
                                                            &status) != FALSE;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "FailureTrace.h"
+#include "Handles.h"
 #include "Utils.h"
 
 namespace {
@@ -43,42 +45,32 @@ bool HasManifestResource() {
 namespace {
 
 bool UxthemeSaysThemed() {
-    HMODULE uxtheme = LoadLibraryA("Uxtheme.dll");
-    if (!uxtheme) return false;
+    ScopedLibrary uxtheme(LoadLibraryA("Uxtheme.dll"));
+    if (!uxtheme.Loaded()) return false;
     using IsAppThemedFn = BOOL(WINAPI*)();
-    auto isAppThemed = reinterpret_cast<IsAppThemedFn>(
-        reinterpret_cast<void*>(GetProcAddress(uxtheme, "IsAppThemed")));
-    const bool themed = isAppThemed && isAppThemed();
-    FreeLibrary(uxtheme);
-    return themed;
+    auto isAppThemed = reinterpret_cast<IsAppThemedFn>(uxtheme.Function("IsAppThemed"));
+    return isAppThemed && isAppThemed();
 }
-
-class TokenHandle {
-public:
-    explicit TokenHandle(HANDLE handle) : handle_(handle) {}
-    ~TokenHandle() { CloseHandle(handle_); }
-    TokenHandle(const TokenHandle&) = delete;
-    TokenHandle& operator=(const TokenHandle&) = delete;
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 bool EnableShutdownPrivilege() {
     HANDLE raw = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw)) {
+        TraceFailure("OpenProcessToken", "shutdown privilege", GetLastError());
         return false;
     }
     TokenHandle token(raw);
     TOKEN_PRIVILEGES privileges = {};
     if (!LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &privileges.Privileges[0].Luid)) {
+        TraceFailure("LookupPrivilegeValue", "SeShutdownPrivilege", GetLastError());
         return false;
     }
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    // Succeeds also when the privilege was not granted; only the last error tells.
     AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr);
-    return GetLastError() == ERROR_SUCCESS;
+    const DWORD error = GetLastError();
+    if (error != ERROR_SUCCESS) TraceFailure("AdjustTokenPrivileges", "SeShutdownPrivilege", error);
+    return error == ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -124,5 +116,5 @@ bool DeveloperSwitch() {
 
 void RebootWindows() {
     if (IsWinNT() && !EnableShutdownPrivilege()) return;
-    ExitWindowsEx(EWX_REBOOT, 0);
+    if (!ExitWindowsEx(EWX_REBOOT, 0)) TraceFailure("ExitWindowsEx", "reboot", GetLastError());
 }

@@ -2,11 +2,12 @@
 // selected groups with their overwrite rules, and the hand-over to the install operations.
 #include "CopyBar.h"
 #include "Ctrls.h"
-#include "ExecOp.h"
+#include "Exec.h"
 #include "FileEntry.h"
 #include "FileNames.h"
 #include "Files.h"
 #include "Global.h"
+#include "Handles.h"
 #include "MsgBox.h"
 #include "OverwriteRule.h"
 #include "RegIni.h"
@@ -29,9 +30,8 @@ namespace {
 TFileFacts FactsOf(const std::string& path) {
     TFileFacts facts;
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return facts;
-    FindClose(search);
+    FindHandle search(FindFirstFileA(path.c_str(), &found));
+    if (!search.Valid()) return facts;
     facts.exists = true;
     facts.hasTime = true;
     facts.time = (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
@@ -288,12 +288,12 @@ bool TSDialogForm::CopyOneFile(const std::string& source, const std::string& des
     // Clears a read-only mark that would refuse the copy. Nothing to clear when nothing is
     // there, and under Wine the look costs far less than the call.
     if (GetFileAttributesA(destination.c_str()) != INVALID_FILE_ATTRIBUTES)
-        SetFileAttributesA(destination.c_str(), FILE_ATTRIBUTE_NORMAL);
+        SetAttributes(destination, FILE_ATTRIBUTE_NORMAL);
     const bool placed = PutFileInPlace(source, destination, keepSource);
     if (placed) {
         AddLogLine("\\\\x ... OK");
         const unsigned attributes = FileAttributesOf(request.flags);
-        if (attributes) SetFileAttributesA(destination.c_str(), attributes);
+        if (attributes) SetAttributes(destination, attributes);
     }
     if (IsRegisterFile(request.flags)) registerFiles_.push_back(destination);
     if (placed) return true;
@@ -305,7 +305,7 @@ void TSDialogForm::CreateFileFolders(const std::string& folder, bool record) {
     // directory; each folder made for it is recorded, so the uninstaller removes it when empty.
     if (folder.empty() || DirectoryExists(folder)) return;
     CreateFileFolders(FileDirOf(folder), record);
-    if (CreateDirectoryA(folder.c_str(), nullptr) && record) {
+    if (MakeFolder(folder) && record) {
         AddUninstallLine(RecordLine(RecordKind::RemoveDir, folder));
     }
 }
@@ -315,28 +315,27 @@ bool TSDialogForm::PutFileInPlace(const std::string& source, const std::string& 
     const bool sameDrive = source.size() >= 3 && destination.size() >= 3 &&
                            EqualText(source.substr(0, 3), destination.substr(0, 3));
     if (!keepSource && !Script->Flag(ScriptCommand::SET_USE_COPY) && sameDrive && IsWinNT()) {
-        return MoveFileExA(source.c_str(), destination.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
-                               MOVEFILE_WRITE_THROUGH) != FALSE;
+        return MoveOneFileEx(source, destination,
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
+                                 MOVEFILE_WRITE_THROUGH);
     }
-    return CopyFileA(source.c_str(), destination.c_str(), FALSE) != FALSE;
+    return ::CopyOneFile(source, destination);
 }
 
 bool TSDialogForm::PlaceBesideForRestart(const std::string& source, const std::string& destination,
                                          bool& delayed) {
     // The destination is in use: a side copy takes its place at the next restart.
     const std::string side = FileDirOf(destination) + "\\X" + FileNameOf(destination);
-    if (!CopyFileA(source.c_str(), side.c_str(), FALSE)) {
+    if (!::CopyOneFile(source, side)) {
         AddLogLine("\\\\x ... FAILED");
         return false;
     }
-    SetFileAttributesA(side.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetAttributes(side, FILE_ATTRIBUTE_NORMAL);
     AddLogLine("\\\\x ... OK Delayed");
     delayed = true;
     RestartNeeded = true;
     if (IsWinNT()) {
-        MoveFileExA(side.c_str(), destination.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_DELAY_UNTIL_REBOOT);
+        MoveOneFileEx(side, destination, MOVEFILE_REPLACE_EXISTING | MOVEFILE_DELAY_UNTIL_REBOOT);
     } else {
         IniWriteString(WindowsDir(true) + "WININIT.INI", "Rename", ShortPathOf(destination),
                        ShortPathOf(side));

@@ -1,9 +1,6 @@
 #include "Application.h"
 
-#include <cctype>
-#include <exception>
-#include <stdexcept>
-
+#include "ExceptionDialog.h"
 #include "Form.h"
 #include "UserInteraction.h"
 
@@ -11,20 +8,21 @@ namespace ui {
 
 Form* Application::mainForm_ = nullptr;
 bool Application::terminated_ = false;
-std::string Application::title_;
 std::string Application::helpFile_;
 
 int Application::Run(Form& mainForm) {
     mainForm_ = &mainForm;
     terminated_ = false;
-    mainForm.SetMainForm(true);
+    mainForm.SetMainForm(&Application::Terminate);
+    SetExceptionOwner(&MainWindow);
     mainForm.Show();
     // Runs until the quit message itself arrives, so that none is left behind for a message
     // box shown after the loop.
     MSG message = {};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
     mainForm_ = nullptr;
-    mainForm.SetMainForm(false);
+    SetExceptionOwner(nullptr);
+    mainForm.SetMainForm(nullptr);
     return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 
@@ -65,15 +63,11 @@ std::string Application::ExeDir() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string Application::Title() {
-    if (!title_.empty()) return title_;
-    std::string name = ExeName();
-    size_t slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) name.erase(0, slash + 1);
-    size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos) name.erase(dot);
-    return name;
-}
+std::string Application::Title() { return ExceptionCaption(); }
+
+void Application::SetTitle(const std::string& title) { SetExceptionCaption(title); }
+
+HWND Application::MainWindow() { return mainForm_ ? mainForm_->Handle() : nullptr; }
 
 bool Application::HelpContents(HWND owner) {
     if (helpFile_.empty()) return false;
@@ -83,21 +77,8 @@ bool Application::HelpContents(HWND owner) {
     return Interaction().ShellOpen(owner, "open", path, "", ExeDir(), SW_SHOWNORMAL);
 }
 
-void Application::ShowException(const std::string& message) {
-    std::string text = message.empty() ? "An unexpected error occurred" : message;
-    if (std::isalnum(static_cast<unsigned char>(text.back()))) text += '.';
-    HWND owner = mainForm_ ? mainForm_->Handle() : nullptr;
-    Interaction().MessageBox(owner, text, Title(), MB_OK | MB_ICONSTOP);
-}
+void Application::ShowException(const std::string& message) { ShowExceptionDialog(message); }
 
-void Application::HandleException() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        ShowException(error.what());
-    } catch (...) {
-        ShowException("Unknown exception");
-    }
-}
+void Application::HandleException() { HandleCurrentException(); }
 
 }  // namespace ui

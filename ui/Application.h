@@ -23,7 +23,7 @@ public:
 
     // The caption of the exception dialog; by default the program's file name without ".exe".
     static std::string Title();
-    static void SetTitle(const std::string& title) { title_ = title; }
+    static void SetTitle(const std::string& title);
 
     // The help file; a relative name is taken from the program's folder.
     static const std::string& HelpFile() { return helpFile_; }
@@ -44,10 +44,11 @@ public:
 
 private:
     static void Dispatch(MSG& message);
+    // The main form's window while Run() runs, else null: the exception dialog's owner.
+    static HWND MainWindow();
 
     static Form* mainForm_;
     static bool terminated_;
-    static std::string title_;
     static std::string helpFile_;
 };
 

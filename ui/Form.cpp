@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
 
 namespace ui {
 
@@ -83,7 +82,7 @@ bool Form::Close() {
     if (OnClose) OnClose();
     if (inModalLoop_ && modalResult_ == mrNone) modalResult_ = mrCancel;
     Hide();
-    if (isMain_) Application::Terminate();
+    if (endApplication_) endApplication_();
     return true;
 }
 

@@ -63,8 +63,11 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result) { modalResult_ = result; }
 
-    // The form that ends the application when it closes (set by Application::Run).
-    void SetMainForm(bool isMain) { isMain_ = isMain; }
+    // Set by Application::Run on the form that ends the application when it closes: called
+    // once the form has closed. Empty (the default) for every other form.
+    void SetMainForm(std::function<void()> endApplication) {
+        endApplication_ = std::move(endApplication);
+    }
 
     // Whether `window` is a form of this layer in this process.
     static bool IsForm(HWND window);
@@ -83,7 +86,7 @@ protected:
 private:
     void Paint();
 
-    bool isMain_ = false;
+    std::function<void()> endApplication_;
     bool doubleBuffered_ = false;
     bool eraseBackground_ = true;
     bool inModalLoop_ = false;

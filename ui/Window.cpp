@@ -6,8 +6,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "Application.h"
 #include "ControlName.h"
+#include "ExceptionDialog.h"
 
 namespace ui {
 
@@ -167,7 +167,7 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     try {
         result = self->HandleMessage(message, wParam, lParam);
     } catch (...) {
-        Application::HandleException();
+        HandleCurrentException();
     }
     return result;
 }

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Application.h"
-#include "ExecOp.h"
+#include "Exec.h"
 #include "Files.h"
 #include "Global.h"
 #include "Process.h"

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "FailureTrace.h"
 #include "Files.h"
+#include "Handles.h"
 #include "MsgBox.h"
 #include "MsgBoxText.h"
 #include "PathText.h"
@@ -48,12 +50,14 @@ void StartHidden(const std::string& batchPath, CommandProcessor processor) {
     PROCESS_INFORMATION process = {};
     // The batch must not hold the uninstaller's folder as its current folder.
     const std::string tempDir = TempDir(false);
-    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE,
-                       CREATE_NO_WINDOW | DETACHED_PROCESS, nullptr, tempDir.c_str(), &startup,
-                       &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE,
+                        CREATE_NO_WINDOW | DETACHED_PROCESS, nullptr, tempDir.c_str(), &startup,
+                        &process)) {
+        TraceFailure("CreateProcess", command, GetLastError());
+        return;
     }
+    // Nothing waits for the batch: its handles are closed at once.
+    ProcessHandles handles(process);
 }
 
 }  // namespace
@@ -89,7 +93,7 @@ void RemoveAutoUpdateFiles(const std::string& exeDir, const std::string& autoUpd
                            bool endRunningCopy) {
     if (autoUpdateName.empty()) return;
     const std::string dir = NormalizeDir(exeDir, true);
-    DeleteFileA((dir + autoUpdateName).c_str());
+    RemoveFile(dir + autoUpdateName);
     const std::string copy = dir + "X_" + autoUpdateName;
     if (!FileExists(copy)) return;
     if (endRunningCopy) {
@@ -97,7 +101,7 @@ void RemoveAutoUpdateFiles(const std::string& exeDir, const std::string& autoUpd
         WaitForProgramEnd(copy);
         WaitPumping(100);
     }
-    DeleteFileA(copy.c_str());
+    RemoveFile(copy);
 }
 
 void SelfDelete(const std::string& exePath, bool removeDirectory) {

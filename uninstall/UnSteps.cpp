@@ -50,20 +50,11 @@ std::string FullPath(const std::string& path) {
     return full;
 }
 
-bool DeleteOneFile(const std::string& path) {
-    try {
-        return DeleteFileA(path.c_str()) != FALSE || !FileExists(path);
-    } catch (...) {
-        return false;
-    }
-}
+bool DeleteOneFile(const std::string& path) { return RemoveFile(path) || !FileExists(path); }
 
 bool ClearAttributesAndDelete(const std::string& path) {
-    try {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    } catch (...) {
-        // A file whose attributes cannot be cleared may still be deletable.
-    }
+    // A file whose attributes cannot be cleared may still be deletable.
+    SetAttributes(path, FILE_ATTRIBUTE_NORMAL);
     return DeleteOneFile(path);
 }
 
@@ -132,11 +123,8 @@ StepResult RemoveForcedDirStep(const TEntryRules& rules, const std::string& path
     if (full.empty() || !IsSafeForForcedRemoval(full, rules.guardedDirectories))
         return StepResult::Failed;
     if (EqualText(NormalizeDir(full, false), rules.exeDir)) return StepResult::Done;
-    try {
-        DeleteTree(full, true);
-    } catch (...) {
-        // Whatever is left shows in the test below.
-    }
+    // Whatever is left shows in the test below.
+    DeleteTree(full, true);
     return DirectoryExists(full) ? StepResult::Failed : StepResult::Done;
 }
 
@@ -147,11 +135,8 @@ StepResult RemoveDirStep(const TEntryRules& rules, const std::string& path) {
     if (IsSystemDir(rules, path)) return StepResult::Done;
     if (EqualText(NormalizeDir(path, false), rules.exeDir)) return StepResult::Done;
     if (!DirectoryExists(path)) return StepResult::Done;
-    try {
-        RemoveDirectoryA(path.c_str());
-    } catch (...) {
-        // Whatever is left shows in the test below.
-    }
+    // Whatever is left shows in the test below.
+    RemoveFolder(path);
     if (!DirectoryExists(path)) return StepResult::Done;
     return AnyBeginsWith(rules.toleratedDirectories, path) ? StepResult::Done
                                                            : StepResult::Failed;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Handles.h"
 #include "RegOp.h"
 #include "SDialog.h"
 #include "SLang.h"
@@ -39,8 +40,8 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 size_t CountFiles(const std::string& dir, const char* skip) {
     size_t count = 0;
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
+    FindHandle search(FindFirstFileA((dir + "\\*").c_str(), &found));
+    if (!search.Valid()) return 0;
     do {
         const std::string name = found.cFileName;
         if (name == "." || name == "..") continue;
@@ -49,8 +50,7 @@ size_t CountFiles(const std::string& dir, const char* skip) {
         } else if (!skip || !EqualText(name, skip)) {
             ++count;
         }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    } while (FindNextFileA(search.Get(), &found));
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlwapi.h>
 
+#include "CpuSpeed.h"
 #include "Exec.h"
 #include "ExecOp.h"
 #include "Files.h"

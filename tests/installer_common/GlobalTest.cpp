@@ -4,6 +4,7 @@
 
 #include "Files.h"
 #include "Global.h"
+#include "RegOp.h"
 #include "RegIni.h"
 #include "ScriptedInteraction.h"
 #include "SysPaths.h"
@@ -93,7 +94,8 @@ TEST_F(GlobalTest, OriginDirComesFromTheDynDataKey) {
         GTEST_SKIP() << "a real Tarsel_Dyn_Data key exists; leaving it alone";
     }
     EXPECT_EQ(OriginDir(), ExeDir(false));
-    ASSERT_TRUE(RegWriteString(std::string("HKEY_CURRENT_USER\\") + key, "OriginDir", "X:\\Pkg"));
+    ASSERT_TRUE(WriteRegValue(std::string("HKEY_CURRENT_USER\\") + key, "OriginDir", "X:\\Pkg",
+                              "String"));
     EXPECT_EQ(OriginDir(), "X:\\Pkg");
     EXPECT_EQ(ExpandPathMacros("<OriginDir>Setup.txt"), "X:\\Pkg\\Setup.txt");
     SHDeleteKeyA(HKEY_CURRENT_USER, key);

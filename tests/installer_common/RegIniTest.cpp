@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "RegIni.h"
+#include "RegOp.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -52,8 +53,8 @@ TEST_F(RegIniTest, RootKeys) {
 }
 
 TEST_F(RegIniTest, WriteStringStoresTheTextWithItsZero) {
-    ASSERT_TRUE(RegWriteString(path + "\\Deeper", "Name", "Korvan"));
-    ASSERT_TRUE(RegWriteString(path, "", "default text"));
+    ASSERT_TRUE(WriteRegValue(path + "\\Deeper", "Name", "Korvan", "String"));
+    ASSERT_TRUE(WriteRegValue(path, "", "default text", "String"));
     DWORD type = 0;
     std::string data;
     ASSERT_TRUE(RawRead("", type, data));

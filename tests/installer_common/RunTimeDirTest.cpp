@@ -4,6 +4,7 @@
 
 #include "MsgBoxText.h"
 #include "RegIni.h"
+#include "RegOp.h"
 #include "RunTimeDir.h"
 #include "ScriptedInteraction.h"
 #include "scratch_dir.h"
@@ -50,10 +51,12 @@ protected:
 };
 
 TEST_F(RunTimeDirTest, EachMethodFindsItsDirectory) {
-    ASSERT_TRUE(RegWriteString("HKEY_LOCAL_MACHINE\\" + appPathKey, "",
-                               "\"C:\\Tools\\Korvan\\tool.exe\""));
-    ASSERT_TRUE(RegWriteString("HKEY_CURRENT_USER\\" + sandbox, "InstallPath", "D:\\Vendor\\"));
-    ASSERT_TRUE(RegWriteString("HKEY_CURRENT_USER\\" + sandbox + "\\Keyed", "", "E:\\Keyed"));
+    ASSERT_TRUE(WriteRegValue("HKEY_LOCAL_MACHINE\\" + appPathKey, "",
+                              "\"C:\\Tools\\Korvan\\tool.exe\"", "String"));
+    ASSERT_TRUE(
+        WriteRegValue("HKEY_CURRENT_USER\\" + sandbox, "InstallPath", "D:\\Vendor\\", "String"));
+    ASSERT_TRUE(
+        WriteRegValue("HKEY_CURRENT_USER\\" + sandbox + "\\Keyed", "", "E:\\Keyed", "String"));
 
     const struct {
         std::string spec;
@@ -87,10 +90,10 @@ TEST_F(RunTimeDirTest, EachMethodFindsItsDirectory) {
 }
 
 TEST_F(RunTimeDirTest, TheFirstAnswerIsKept) {
-    ASSERT_TRUE(RegWriteString("HKEY_CURRENT_USER\\" + sandbox, "Path", "C:\\First"));
+    ASSERT_TRUE(WriteRegValue("HKEY_CURRENT_USER\\" + sandbox, "Path", "C:\\First", "String"));
     SetRunTimeDirSpec(1, Spec({{2, "1"}, {3, "HKEY_CURRENT_USER\\" + sandbox + "\\Path"}}));
     EXPECT_EQ(RunTimeDir(1), "C:\\First");
-    ASSERT_TRUE(RegWriteString("HKEY_CURRENT_USER\\" + sandbox, "Path", "C:\\Second"));
+    ASSERT_TRUE(WriteRegValue("HKEY_CURRENT_USER\\" + sandbox, "Path", "C:\\Second", "String"));
     EXPECT_EQ(RunTimeDir(1), "C:\\First");
     EXPECT_EQ(RunTimeDir(0), "");
     EXPECT_EQ(RunTimeDir(4), "");

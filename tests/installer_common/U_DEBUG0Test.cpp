@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MonitorWindow.h"
 #include "U_DEBUG0.h"
 
 namespace {
@@ -16,13 +17,7 @@ const char kTestMonitorClass[] = "KorvanDebugMonitorUnderTest";
 class TestMonitor {
 public:
     TestMonitor() {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = Proc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = kTestMonitorClass;
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowA(kTestMonitorClass, "", 0, 0, 0, 10, 10, nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+        window_ = CreateMonitorWindow(kTestMonitorClass, Proc);
         received.clear();
         atoms.clear();
     }
@@ -99,13 +94,7 @@ LRESULT CALLBACK RealClassMonitorProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 
 TEST(DebugChannel, BoundStandardOutputReachesTheMonitorClass) {
     // The real class name: a monitor of that class receives what std::cout writes.
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = RealClassMonitorProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = KORVAN_DEBUG_MONITOR_CLASS;
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowA(KORVAN_DEBUG_MONITOR_CLASS, "", 0, 0, 0, 10, 10, nullptr,
-                                nullptr, windowClass.hInstance, nullptr);
+    HWND window = CreateMonitorWindow(KORVAN_DEBUG_MONITOR_CLASS, RealClassMonitorProc);
     ASSERT_NE(window, nullptr);
     TestMonitor::received.clear();
 
