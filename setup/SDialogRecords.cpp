@@ -101,6 +101,20 @@ void TSDialogForm::WriteUninstallHeader() {
 }
 
 void TSDialogForm::WriteHeaderRecords() {
+    const std::string progName = Script->Text(ScriptCommand::SET_PROG_NAME);
+    const std::string uninstaller = ChangeFileExt(UninstallScriptPath(), ".exe");
+    // The uninstaller goes in place before the first record and before Windows is told about
+    // it: a run that stops in between leaves a script with its uninstaller, and an uninstall
+    // entry whose program is missing (that run, or a package without it) could only fail.
+    bool uninstallerInPlace = false;
+    if (!progName.empty()) {
+        TCopyRequest request;
+        request.force = true;
+        request.record = false;
+        bool delayed = false;
+        uninstallerInPlace =
+            CopyOneFile(ExeDirForSource() + "\\UnInstall.exe", uninstaller, request, delayed);
+    }
     AddUninstallLine(RecordLine(RecordKind::RemoveFile, UninstallScriptPath()));
     if (Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG))
         AddUninstallLine(RecordLine(RecordKind::RemoveFile, SetupLogPath()));
@@ -111,9 +125,7 @@ void TSDialogForm::WriteHeaderRecords() {
     AddUninstallLine("RunTimeDir_1=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_1));
     AddUninstallLine("RunTimeDir_2=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_2));
     AddUninstallLine("RunTimeDir_3=" + Script->Text(ScriptCommand::SET_RUN_TIME_DIR_3));
-    const std::string progName = Script->Text(ScriptCommand::SET_PROG_NAME);
-    if (progName.empty()) return;
-    const std::string uninstaller = ChangeFileExt(UninstallScriptPath(), ".exe");
+    if (!uninstallerInPlace) return;
     RecordRegKey(RegisterUninstall(progName, uninstaller,
                                    Script->Text(ScriptCommand::SET_PROG_VERSION),
                                    Script->Text(ScriptCommand::SET_COMPANY_NAME)));
@@ -121,11 +133,6 @@ void TSDialogForm::WriteHeaderRecords() {
     RecordRegKey(WriteArpCache(progName,
                                ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME)),
                                static_cast<int64_t>(size + 0.5)));
-    TCopyRequest request;
-    request.force = true;
-    request.record = false;
-    bool delayed = false;
-    CopyOneFile(ExeDirForSource() + "\\UnInstall.exe", uninstaller, request, delayed);
 }
 
 void TSDialogForm::CopyServiceFiles() {
