@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "ImageToolCommand.h"
+#include "PageFileList.h"
 #include "VersionReply.h"
 
 namespace korvan {
@@ -46,6 +47,7 @@ bool TMainForm::CopyPagesToTemp() {
         return false;
     }
     for (const auto& path : FileList) {
+        if (IsBlankPath(path)) continue;  // not a page: nothing to copy
         std::string copy = TempFolder() + "\\" + PageName(path);
         if (!CopyFileA(path.c_str(), copy.c_str(), FALSE)) {
             Log("Cannot find file " + path);
@@ -212,6 +214,7 @@ void TMainForm::FailDownload() {
 
 void TMainForm::DeleteTempFiles() {
     for (const auto& path : FileList) {
+        if (IsBlankPath(path)) continue;
         std::string copy = TempFolder() + "\\" + PageName(path);
         if (GetFileAttributesA(copy.c_str()) != INVALID_FILE_ATTRIBUTES) DeleteFileA(copy.c_str());
     }

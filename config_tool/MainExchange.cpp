@@ -64,6 +64,11 @@ void TMainForm::StartExchange(int operation) {
     // make every later one give up at its first rejected request.
     RetryCount = 0;
     if (operation == kWrite) WriteFailed = false;
+    // A stalled download (lost ACK, Error 7, Read clicked during the transfer) may have left
+    // binary mode on; every exchange starts with a line reply to "sv".
+    BinaryMode = false;
+    DownloadStep = 0;
+    Transfer.Reset();
 }
 
 void TMainForm::VersionStage(const std::string& reply) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "PageFileList.h"
+#include "SettingsRules.h"
 #include "TextLines.h"
 
 namespace korvan {
@@ -29,10 +30,13 @@ void TMainForm::WireFileEvents() {
 void TMainForm::SaveButtonClick() {
     if (!SettingsSaveDialog.Execute(Handle())) return;
     const std::string& path = SettingsSaveDialog.FileName();
-    BuildCommandQueue(true);
+    // The lines are sorted in a list of their own: CommandQueue may belong to a running
+    // exchange, whose next reply would send them to the module.
+    ui::SortedStringList lines;
+    for (const auto& line : BuildCommandLines(SettingsFromControls(), true)) lines.Add(line);
     // Each command line keeps its CR LF and the writer adds another, so an empty line follows
     // every entry, as settings files have always been.
-    if (!WriteTextLines(path, CommandQueue.Items())) {
+    if (!WriteTextLines(path, lines.Items())) {
         ShowDialog("Cannot write " + path, MB_ICONERROR);
     }
 }

@@ -24,6 +24,15 @@ bool TMainForm::OpenPort() {
         reader_ = std::make_unique<Port1Comms>(device_, BinaryMode,
                                                [this](const ReplyBuffer& reply) { OnReply(reply); });
         ReaderStarted = reader_->Start();
+        if (!ReaderStarted) {
+            // Without its reader the port would take commands and never hand a reply over.
+            std::string cause = reader_->StartFailure();
+            reader_.reset();
+            ClosePort();
+            Log("Cannot start the serial port reader: " + cause);
+            ShowDialog("Cannot start the serial port reader", MB_ICONERROR);
+            return false;
+        }
     }
     return true;
 }
@@ -36,6 +45,8 @@ void TMainForm::WritePort(const std::string& bytes) {
 }
 
 void TMainForm::ClosePort() {
+    // A download that did not finish leaves binary mode on; the next exchange needs lines.
+    BinaryMode = false;
     if (!PortOpen) return;
     device_->Close();
     PortOpen = false;

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "PageFileList.h"
+#include "SettingsFile.h"
 #include "TextLines.h"
 #include "UserInteraction.h"
 
@@ -101,8 +103,7 @@ void TMainForm::LoadDefaultFiles() {
         Log(std::string(kDefaultConfigFile) + " Not Found");
     }
     std::string fileList = AppDir + "\\" + kDefaultFileListFile;
-    if (auto lines = ReadTextLines(fileList)) {
-        for (const auto& line : *lines) FileList.Add(line);
+    if (LoadPageListFile(fileList, FileList)) {
         Log("Default Web Page File List Loaded");
         ShowFileList();
     } else {
@@ -111,12 +112,10 @@ void TMainForm::LoadDefaultFiles() {
 }
 
 void TMainForm::LoadSettingsFile(const std::string& path) {
-    CommandQueue.Clear();
+    // The lines are sorted apart from CommandQueue: it may belong to a running exchange,
+    // whose next reply would send them (without their CR LF) to the module.
     if (auto lines = ReadTextLines(path)) {
-        for (const auto& line : *lines) CommandQueue.Add(line);
-    }
-    for (const auto& line : CommandQueue.Items()) {
-        if (!line.empty()) ApplyReplyLine(line);
+        for (const auto& line : SettingsFileLines(*lines)) ApplyReplyLine(line);
     }
 }
 

@@ -4,13 +4,21 @@
 
 namespace korvan {
 
+bool IsBlankPath(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+void FillPageList(const std::vector<std::string>& lines, ui::SortedStringList& list) {
+    list.Clear();
+    for (const auto& line : lines) {
+        if (!IsBlankPath(line)) list.Add(line);
+    }
+}
+
 bool LoadPageListFile(const std::string& path, ui::SortedStringList& list) {
     auto lines = ReadTextLines(path);
     if (!lines) return false;
-    list.Clear();
-    for (const auto& line : *lines) {
-        if (!line.empty()) list.Add(line);
-    }
+    FillPageList(*lines, list);
     return true;
 }
 

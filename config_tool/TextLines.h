@@ -6,8 +6,11 @@
 
 namespace korvan {
 
-// The file's lines without their line ends (CR LF, LF or CR); a final line end starts no
-// line. Nothing when the file cannot be read.
+// The text's lines without their line ends (CR LF, LF or CR); a final line end starts no
+// line.
+std::vector<std::string> SplitTextLines(const std::string& text);
+
+// The file's lines as SplitTextLines gives them. Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 
 // Writes each line followed by CR LF, replacing the file; false when it cannot be written.

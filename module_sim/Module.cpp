@@ -26,8 +26,40 @@ std::string Printable(const std::string& text) {
 
 }  // namespace
 
+const char* RandomFaultName(RandomFault fault) {
+    switch (fault) {
+        case RandomFault::None: return "none";
+        case RandomFault::Silence: return "silence";
+        case RandomFault::Error: return "error";
+        case RandomFault::Garbage: return "garbage";
+        case RandomFault::Overlong: return "overlong";
+        case RandomFault::Mismatch: return "mismatch";
+    }
+    return "none";
+}
+
 Module::Module(std::string version, Faults faults)
-    : version_(std::move(version)), faults_(std::move(faults)) {}
+    : version_(std::move(version)), faults_(std::move(faults)), random_(faults_.randomSeed) {}
+
+// Plain modulo of the generator's output, not a distribution: the generator's sequence is
+// fixed by the standard, so a seed gives the same faults with every library.
+RandomFault Module::DrawFault(bool setsValue) {
+    if (faults_.randomPercent <= 0) return RandomFault::None;
+    if (static_cast<int>(random_() % 100) >= faults_.randomPercent) return RandomFault::None;
+    const unsigned kinds = setsValue ? 5 : 4;
+    switch (random_() % kinds) {
+        case 0: return RandomFault::Silence;
+        case 1: return RandomFault::Error;
+        case 2: return RandomFault::Garbage;
+        case 3: return RandomFault::Overlong;
+        default: return RandomFault::Mismatch;
+    }
+}
+
+bool Module::DrawDroppedAck() {
+    return faults_.randomPercent > 0 &&
+           static_cast<int>(random_() % 100) < faults_.randomPercent;
+}
 
 std::vector<Output> Module::Receive(const std::string& bytes) {
     std::vector<Output> out;
@@ -87,6 +119,13 @@ void Module::HandleLine(const std::string& line, std::vector<Output>& out) {
 }
 
 Output Module::Answer(const std::string& command, const std::string& value) {
+    const bool setsValue =
+        !value.empty() && (ModuleSettings::IsSetting(command) || command == "ma");
+    const RandomFault drawn = DrawFault(setsValue);
+    if (drawn != RandomFault::None) Trace(std::string("random fault: ") + RandomFaultName(drawn));
+    if (drawn == RandomFault::Silence) return {};
+    if (drawn == RandomFault::Error) return {kErrorReply + kCrLf, 0};
+    if (drawn == RandomFault::Garbage) return {kGarbage + kCrLf, 0};
     if (faults_.silence.Matches(command)) {
         faults_.silence.Use();
         return {};
@@ -111,7 +150,8 @@ Output Module::Answer(const std::string& command, const std::string& value) {
         return {std::string(1, static_cast<char>(kNak)), 0};
     } else if (ModuleSettings::IsSetting(command) || command == "ma") {
         bool changed = false;
-        text = settings_.Apply(command, value, faults_.mismatch.count(command) > 0, changed);
+        const bool altered = faults_.mismatch.count(command) > 0 || drawn == RandomFault::Mismatch;
+        text = settings_.Apply(command, value, altered, changed);
         if (changed && OnSettingsChanged) OnSettingsChanged();
     } else {
         text = command;  // "eh", "el", "zc": acknowledged by their letters alone
@@ -119,8 +159,9 @@ Output Module::Answer(const std::string& command, const std::string& value) {
     }
 
     Output reply{text, 0};
-    if (faults_.overlong.Matches(command)) {
-        faults_.overlong.Use();
+    const bool overlong = faults_.overlong.Matches(command) || drawn == RandomFault::Overlong;
+    if (overlong) {
+        if (drawn != RandomFault::Overlong) faults_.overlong.Use();
         reply.bytes.append(kMaxLine + 6 - reply.bytes.size(), '.');
     }
     if (faults_.late.Matches(command)) {
@@ -139,7 +180,7 @@ void Module::ReceiveBlockByte(uint8_t byte, std::vector<Output>& out) {
             return;
         case BlockReceiver::Event::BlockAccepted: {
             size_t number = receiver_.BlockCount();
-            if (faults_.droppedAcks.count(number)) {
+            if (faults_.droppedAcks.count(number) || DrawDroppedAck()) {
                 Trace("block " + std::to_string(number) + " accepted, ACK dropped");
                 return;
             }

@@ -4,6 +4,7 @@
 // whole protocol is testable on its own; the program around it does the I/O and the timing.
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,14 @@ private:
     void ReceiveBlockByte(uint8_t byte, std::vector<Output>& out);
     void HandleLine(const std::string& line, std::vector<Output>& out);
     Output Answer(const std::string& command, const std::string& value);
+    // The random fault for this line (None most of the time); `setsValue` allows Mismatch.
+    RandomFault DrawFault(bool setsValue);
+    bool DrawDroppedAck();
     void Trace(const std::string& line);
 
     std::string version_;
     Faults faults_;
+    std::mt19937 random_;
     ModuleSettings settings_;
     BlockReceiver receiver_;
     std::string line_;

@@ -107,6 +107,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             faults.mismatch.insert(value);
         } else if (name == "--drop-ack") {
             ok = ParseAckList(value, faults);
+        } else if (name == "--random") {
+            ok = ParseNumber(value, 100, number);
+            faults.randomPercent = static_cast<int>(number);
+        } else if (name == "--seed") {
+            ok = ParseNumber(value, 999999999, number);
+            faults.randomSeed = static_cast<unsigned>(number);
         } else {
             error = "unknown argument: " + arg;
             return false;
@@ -139,6 +145,9 @@ Faults. COUNT is a number of command lines or "all"; :CMD limits a fault to one 
   --late=COUNT[:CMD]      answer only after --late-ms=MS milliseconds (default 3000)
   --mismatch=CMD          keep an altered value when CMD sets one (the read-back differs)
   --drop-ack=N[,N...]     never ACK block N (1 = first block); "eot" for the final ACK
+  --random=PERCENT        give that share of command lines a fault drawn at random (silence,
+                          Error, garbage, over-long reply, altered value) and drop that share
+                          of block ACKs; --seed=N (default 1) makes a run repeatable
 )";
 }
 

@@ -102,14 +102,26 @@ void TSDialogForm::WriteUninstallHeader() {
 }
 
 void TSDialogForm::WriteHeaderRecords() {
+    const std::string progName = Script->Text(ScriptCommand::SET_PROG_NAME);
+    const std::string uninstaller = ChangeFileExt(UninstallScriptPath(), ".exe");
+    // The uninstaller goes in place before the first record and before Windows is told about
+    // it: a run that stops in between leaves a script with its uninstaller, and an uninstall
+    // entry whose program is missing (that run, or a package without it) could only fail.
+    bool uninstallerInPlace = false;
+    if (!progName.empty()) {
+        TCopyRequest request;
+        request.force = true;
+        request.record = false;
+        bool delayed = false;
+        uninstallerInPlace =
+            CopyOneFile(ExeDirForSource() + "\\UnInstall.exe", uninstaller, request, delayed);
+    }
     const std::string logPath =
         Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG) ? SetupLogPath() : std::string();
     for (const std::string& line : HeaderRecordLines(*Script, UninstallScriptPath(), logPath,
                                                      CommonDir(false), AuxiliaryDir(false)))
         AddUninstallLine(line);
-    const std::string progName = Script->Text(ScriptCommand::SET_PROG_NAME);
-    if (progName.empty()) return;
-    const std::string uninstaller = ChangeFileExt(UninstallScriptPath(), ".exe");
+    if (!uninstallerInPlace) return;
     RecordRegKey(RegisterUninstall(progName, uninstaller,
                                    Script->Text(ScriptCommand::SET_PROG_VERSION),
                                    Script->Text(ScriptCommand::SET_COMPANY_NAME)));
@@ -117,11 +129,6 @@ void TSDialogForm::WriteHeaderRecords() {
     RecordRegKey(WriteArpCache(progName,
                                ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME)),
                                static_cast<int64_t>(size + 0.5)));
-    TCopyRequest request;
-    request.force = true;
-    request.record = false;
-    bool delayed = false;
-    CopyOneFile(ExeDirForSource() + "\\UnInstall.exe", uninstaller, request, delayed);
 }
 
 void TSDialogForm::CopyServiceFiles() {

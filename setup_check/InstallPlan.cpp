@@ -249,25 +249,30 @@ private:
             AddUninstallLine(line.text, line.force);
     }
 
+    // SDialogRecords.cpp WriteHeaderRecords: the uninstaller is in place before its records
+    // and before the uninstall entry is registered.
     void WriteHeaderRecords() {
+        const std::string progName = Text(ScriptCommand::SET_PROG_NAME);
+        const std::string uninstaller = ChangeFileExt(plan_.uninstallScriptPath, ".exe");
+        bool uninstallerInPlace = false;
+        if (!progName.empty()) {
+            TCopy copy;
+            copy.force = true;
+            copy.record = false;
+            uninstallerInPlace = CopyOneFile("UnInstall.exe", uninstaller, copy);
+        }
         const std::string logPath =
             Flag(ScriptCommand::SET_CREATE_SETUP_LOG) ? TargetDir(true) + "Setup.log" : "";
         for (const std::string& line : HeaderRecordLines(script_, plan_.uninstallScriptPath,
                                                          logPath, plan_.commonDir, plan_.auxDir))
             AddUninstallLine(line);
-        const std::string progName = Text(ScriptCommand::SET_PROG_NAME);
-        if (progName.empty()) return;
-        const std::string uninstaller = ChangeFileExt(plan_.uninstallScriptPath, ".exe");
+        if (!uninstallerInPlace) return;
         RecordRegKey(UninstallEntryKey(progName));
         const double size = RequiredSize(rows_, selected_, false, SizeUnit::Bytes);
         const std::string program = ExpandFolderMacros(Text(ScriptCommand::SET_PROG_EXE_NAME));
         if (WritesArpCache(system_.osShortName, progName, program,
                            static_cast<long long>(size + 0.5)))
             RecordRegKey(ArpCacheKey(progName));
-        TCopy copy;
-        copy.force = true;
-        copy.record = false;
-        CopyOneFile("UnInstall.exe", uninstaller, copy);
     }
 
     // SDialogOps.cpp RegisterAndInfo.

@@ -1,5 +1,6 @@
 #include "Thread.h"
 
+#include <cassert>
 #include <exception>
 
 #include "Application.h"
@@ -25,17 +26,28 @@ LRESULT Thread::CallWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     return Window::HandleMessage(message, wParam, lParam);
 }
 
-Thread::Thread() : windowThread_(GetCurrentThreadId()) { window_.Create(); }
+Thread::Thread() : windowThread_(GetCurrentThreadId()) {
+    if (!window_.Create()) windowError_ = GetLastError();
+}
 
 Thread::~Thread() { Stop(); }
 
 bool Thread::Start() {
     if (Running()) return false;
+    startFailure_.clear();
+    if (!window_.Handle()) {
+        startFailure_ = "Cannot create the hand-over window of a thread (error " +
+                        std::to_string(windowError_) + ")";
+        return false;
+    }
     CloseThreadHandle();
     terminated_ = false;
     finished_ = false;
     fatalException_.clear();
     handle_ = CreateThread(nullptr, 0, &Thread::Entry, this, 0, nullptr);
+    if (!handle_) {
+        startFailure_ = "Cannot start a thread (error " + std::to_string(GetLastError()) + ")";
+    }
     return handle_ != nullptr;
 }
 
@@ -53,10 +65,12 @@ DWORD WINAPI Thread::Entry(LPVOID parameter) {
 }
 
 void Thread::Synchronize(const std::function<void()>& call) {
-    if (GetCurrentThreadId() == windowThread_ || !window_.Handle()) {
+    if (GetCurrentThreadId() == windowThread_) {
         call();
         return;
     }
+    // A worker runs only when the window exists (Start refuses otherwise).
+    assert(window_.Handle());
     SendMessageA(window_.Handle(), WM_KORVAN_SYNCHRONIZE, 0, reinterpret_cast<LPARAM>(&call));
 }
 

@@ -3,7 +3,8 @@
 //
 // Create the object on the window thread: it makes a hidden window there, and Synchronize
 // sends it a message (WM_KORVAN_SYNCHRONIZE), so the call runs on the window thread while the
-// worker waits. A derived class must call Stop() in its own destructor, before the members
+// worker waits. When that window cannot be created the thread never starts: a hand-over would
+// otherwise have to run on the worker. A derived class must call Stop() in its own destructor, before the members
 // that Execute uses are gone.
 #include <windows.h>
 
@@ -22,8 +23,11 @@ public:
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
 
-    // Starts Execute on a new thread; false when it is already running or could not start.
+    // Starts Execute on a new thread; false when it is already running, has no hand-over
+    // window or could not start (StartFailure() then says why).
     bool Start();
+    // Why the last Start() failed, with the Windows error; empty when it did not fail.
+    const std::string& StartFailure() const { return startFailure_; }
     // Asks Execute to end (it polls Terminated()).
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
@@ -56,11 +60,13 @@ private:
     void CloseThreadHandle();
 
     CallWindow window_;
+    DWORD windowError_ = 0;  // of the hand-over window's creation; 0 when it was created
     DWORD windowThread_;
     HANDLE handle_ = nullptr;
     std::atomic<bool> terminated_{false};
     std::atomic<bool> finished_{false};
     std::string fatalException_;
+    std::string startFailure_;
 };
 
 }  // namespace ui

@@ -250,4 +250,61 @@ TEST_F(MainDownloadTest, CopyAndStartFailures) {
     EXPECT_TRUE(Logged("Unable to create Temp Folder"));
 }
 
+struct StallCase {
+    const char* name;
+    const char* silentAt;  // the line the module does not answer: "zp" (no NAK) or a block
+    size_t linesSent;      // by the window when the transfer stalls
+    bool timedOut;         // Error 7 has been shown before Read is clicked
+};
+
+TEST_F(MainDownloadTest, AStalledDownloadLeavesNoBinaryModeForTheNextExchange) {
+    const StallCase cases[] = {
+        {"no NAK after zp", "zp", 2, true},
+        {"ACK of the first block lost", "block", 3, true},
+        {"Read clicked during the transfer", "block", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        module = std::make_shared<FakeModule>();
+        form.reset();
+        CreateForm();
+        script.ClearCalls();
+        std::string silentAt = c.silentAt;
+        module->fault = [silentAt](const std::string& line) -> std::optional<std::string> {
+            bool block = !line.empty() && line[0] == korvan::kSoh;
+            if (line == silentAt || (block && silentAt == "block")) return std::string();
+            if (line == "zp") return std::string(1, korvan::kNak);
+            return std::nullopt;
+        };
+        ASSERT_TRUE(testsupport::WriteFileBytes(dir / "WebPages.bin", PatternImage(300)));
+        form->StartDownload();
+        ASSERT_TRUE(PumpUntil([&] { return module->Sent().size() == c.linesSent; }));
+        ASSERT_TRUE(form->BinaryMode);  // the transfer is stuck in binary mode
+        if (c.timedOut) {
+            for (int tick = 0; tick < korvan::TMainForm::kReplyTimeoutTicks; ++tick) form->Timer1Timer();
+            EXPECT_EQ(Dialogs(), Lines{"Cannot communicate with KORVAN\nError 7"});
+        }
+
+        module->fault = nullptr;
+        script.ClearCalls();
+        form->ReadButtonClick();
+        ASSERT_TRUE(RunToIdle());
+        EXPECT_EQ(Dialogs(), Lines{"Data read OK"});
+        EXPECT_EQ(form->IPAddr1Edit.Text(), "192");
+        EXPECT_FALSE(form->BinaryMode);
+        EXPECT_EQ(form->DownloadStep, 0);
+    }
+}
+
+TEST_F(MainDownloadTest, BlankEntriesOfThePageListAreNoPages) {
+    InstallImageTool();
+    ModuleTakesBlocks();
+    form->FileList.Add("");
+    form->FileList.Add("  ");
+    ListImagePage(PatternImage(10));
+    form->DownloadButtonClick();
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(Dialogs(), Lines{"Download complete\rFile size: 10 bytes"});
+}
+
 }  // namespace

@@ -190,4 +190,40 @@ TEST_F(MainFilesTest, PageListQuestionBeforeLoading) {
     EXPECT_EQ(GridRows(), (Lines{"C:\\Mine\\|page.htm"}));
 }
 
+// A read whose reply to "ba" is late, as after Error 7: the exchange is still open.
+TEST_F(MainFilesTest, SaveAndLoadFileLeaveTheQueueOfARunningExchangeAlone) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(dir / "in.txt", "bh120\r\nba4000\r\n"));
+    const char* const operations[] = {"save", "load"};
+    for (const char* operation : operations) {
+        SCOPED_TRACE(operation);
+        module = std::make_shared<FakeModule>();
+        form.reset();
+        CreateForm();
+        script.ClearCalls();
+        module->fault = [](const std::string& line) -> std::optional<std::string> {
+            if (line == "ba") return std::string();
+            return std::nullopt;
+        };
+        form->ReadButtonClick();
+        ASSERT_TRUE(PumpUntil([this] { return module->Sent().size() == 2; }));
+        ASSERT_EQ(module->Sent(), (Lines{"sv", "ba"}));
+
+        if (std::string(operation) == "save") {
+            SaveSettingsTo(dir / "saved.txt");
+            EXPECT_EQ(testsupport::ReadFileBytes(dir / "saved.txt").substr(0, 8), "ba3012\r\n");
+        } else {
+            LoadSettingsFrom(dir / "in.txt");
+            EXPECT_EQ(form->ServerTimeoutCSpinEdit.Value(), 120);
+        }
+        module->fault = nullptr;
+        module->Inject("BA4000\r\n");
+        ASSERT_TRUE(RunToIdle());
+        Lines sent = module->Sent();
+        // The read's own commands, and nothing of the file's.
+        EXPECT_EQ(sent, (Lines{"sv", "ba", "bb", "bh", "bj", "bt", "eh", "el", "eo", "ma", "nc",
+                               "ng", "ni", "ns"}));
+        EXPECT_EQ(Dialogs(), Lines{"Data read OK"});
+    }
+}
+
 }  // namespace

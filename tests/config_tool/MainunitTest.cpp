@@ -136,6 +136,15 @@ TEST_F(MainunitTest, DefaultFilesAndMacFileAreLoadedAtStart) {
     EXPECT_EQ(testsupport::ReadFileBytes(dir / "SetMACAddress.txt"), "zz\r\nFF\r\n");
 }
 
+TEST_F(MainunitTest, BlankLinesOfTheDefaultPageListAreNoEntries) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(
+        dir / "DefaultFileList.txt", "\r\nC:\\Pages\\index.htm\r\n\r\n  \r\nC:\\Pages\\b.htm\r\n\r\n"));
+    form.reset();
+    CreateForm();
+    EXPECT_EQ(form->FileList.Items(), (Lines{"C:\\Pages\\b.htm", "C:\\Pages\\index.htm"}));
+    EXPECT_EQ(form->FileListStringGrid.RowCount(), 3);
+}
+
 TEST_F(MainunitTest, ReadFillsTheControls) {
     form->ReadButtonClick();
     ASSERT_TRUE(RunToIdle());
@@ -345,6 +354,37 @@ TEST_F(MainunitTest, PortFailures) {
     EXPECT_EQ(Dialogs(), Lines{"SetCommState port error"});
     EXPECT_FALSE(form->PortOpen);
     EXPECT_TRUE(module->Sent().empty());
+}
+
+// Refuses the creation of every window of this thread while it exists (a CBT hook).
+class NoWindows {
+public:
+    NoWindows() : hook_(SetWindowsHookExA(WH_CBT, &Refuse, nullptr, GetCurrentThreadId())) {}
+    ~NoWindows() { UnhookWindowsHookEx(hook_); }
+
+private:
+    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND) return 1;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK hook_;
+};
+
+TEST_F(MainunitTest, AReaderThatCannotHandOverIsReportedAndThePortClosed) {
+    {
+        NoWindows refused;
+        EXPECT_FALSE(form->OpenPort());
+    }
+    EXPECT_EQ(Dialogs(), Lines{"Cannot start the serial port reader"});
+    EXPECT_TRUE(Logged("Cannot start the serial port reader: Cannot create the hand-over window"));
+    EXPECT_FALSE(form->PortOpen);
+    EXPECT_FALSE(form->ReaderStarted);
+
+    // The next open has its window and its reader.
+    script.ClearCalls();
+    form->ReadButtonClick();
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(Dialogs(), Lines{"Data read OK"});
 }
 
 TEST_F(MainunitTest, RepliesWhileIdleAreIgnored) {

@@ -19,6 +19,15 @@ TEST(PageFileList, LoadSortsDropsDuplicatesInAnyCaseAndBlankLines) {
     EXPECT_EQ(list.Items(), (Lines{"C:\\A\\one.htm", "C:\\b\\two.htm"}));
 }
 
+TEST(PageFileList, LinesOfSpacesAndTabsAreBlankToo) {
+    ui::SortedStringList list;
+    korvan::FillPageList({"", " ", "\t \t", "C:\\a b\\c.htm", " C:\\d.htm"}, list);
+    EXPECT_EQ(list.Items(), (Lines{" C:\\d.htm", "C:\\a b\\c.htm"}));
+    EXPECT_TRUE(korvan::IsBlankPath(""));
+    EXPECT_TRUE(korvan::IsBlankPath(" \t"));
+    EXPECT_FALSE(korvan::IsBlankPath(" x"));
+}
+
 TEST(PageFileList, UnreadableFileLeavesTheListAlone) {
     testsupport::ScratchDir dir;
     ui::SortedStringList list;

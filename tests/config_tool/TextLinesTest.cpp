@@ -27,6 +27,7 @@ TEST(TextLines, ReadsEveryLineEnd) {
         auto lines = korvan::ReadTextLines(dir / "f.txt");
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(*lines, c.lines) << c.bytes;
+        EXPECT_EQ(korvan::SplitTextLines(c.bytes), c.lines) << c.bytes;
     }
 }
 

@@ -1,6 +1,8 @@
 // The module on its serial line: framing of command lines, replies, faults and the transfer.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Module.h"
 #include "TransferFixtures.h"
 
@@ -187,6 +189,74 @@ TEST(Module, ResetAbandonsATransferAndAPartialLine) {
     module.Reset();
     EXPECT_EQ(Send(module, "sv\r\n"), "SV1.0.7-LNK\r\n");
     EXPECT_FALSE(finished);
+}
+
+// The replies of `lines` settings of ni, one output each ("" for silence).
+std::vector<std::string> RandomReplies(int percent, unsigned seed, int lines) {
+    sim::Faults faults;
+    faults.randomPercent = percent;
+    faults.randomSeed = seed;
+    sim::Module module(sim::Module::kDefaultVersion, faults);
+    std::vector<std::string> replies;
+    for (int i = 0; i < lines; ++i) replies.push_back(Send(module, "ni10.1.2.3\r\n"));
+    return replies;
+}
+
+TEST(Module, RandomFaultsAreRepeatableAndOfEveryKind) {
+    const std::vector<std::string> first = RandomReplies(50, 7, 400);
+    EXPECT_EQ(RandomReplies(50, 7, 400), first);
+    EXPECT_NE(RandomReplies(50, 8, 400), first);
+    std::map<std::string, int> kinds;
+    for (const std::string& reply : first) {
+        if (reply.empty()) {
+            ++kinds["silence"];
+        } else if (reply == "Error\r\n") {
+            ++kinds["error"];
+        } else if (reply.rfind("#~", 0) == 0) {
+            ++kinds["garbage"];
+        } else if (reply.size() > sim::Module::kMaxLine) {
+            ++kinds["overlong"];
+        } else if (reply == "NI10.1.2.4\r\n") {
+            ++kinds["mismatch"];
+        } else {
+            EXPECT_EQ(reply, "NI10.1.2.3\r\n");
+            ++kinds["proper"];
+        }
+    }
+    for (const char* kind : {"silence", "error", "garbage", "overlong", "mismatch"}) {
+        EXPECT_GT(kinds[kind], 10) << kind;
+    }
+    EXPECT_GT(kinds["proper"], 150);
+    EXPECT_LT(kinds["proper"], 250);
+    for (const std::string& reply : RandomReplies(0, 7, 50)) EXPECT_EQ(reply, "NI10.1.2.3\r\n");
+    for (const std::string& reply : RandomReplies(100, 7, 50)) EXPECT_NE(reply, "NI10.1.2.3\r\n");
+}
+
+TEST(Module, RandomFaultsDropBlockAcksAndNeverAlterARequest) {
+    sim::Faults faults;
+    faults.randomPercent = 100;
+    sim::Module module(sim::Module::kDefaultVersion, faults);
+    for (int i = 0; i < 50; ++i) {
+        // A request sets nothing, so its value cannot come back altered.
+        const std::string reply = Send(module, "ni\r\n");
+        EXPECT_NE(reply, "NI192.168.0.21\r\n");
+    }
+    faults.randomPercent = 0;
+    sim::Module quiet(sim::Module::kDefaultVersion, faults);
+    Send(quiet, "zp\r\n");
+    EXPECT_EQ(SendImage(quiet, std::string(300, 'z')), kAck + kAck + kAck + kAck);
+
+    // Every block's ACK dropped; the module still keeps the blocks and ACKs the EOT.
+    faults.randomPercent = 100;
+    sim::Module lossy(sim::Module::kDefaultVersion, faults);
+    std::string received;
+    lossy.OnImageReceived = [&](const std::string& image) { received = image; };
+    // "zp" itself draws faults too; a faulted one leaves the module taking lines, so it is
+    // sent again until the transfer starts.
+    for (int i = 0; i < 100 && !lossy.InTransfer(); ++i) lossy.Receive("zp\r\n");
+    ASSERT_TRUE(lossy.InTransfer());
+    EXPECT_EQ(SendImage(lossy, std::string(300, 'z')), kAck);
+    EXPECT_EQ(received.substr(0, 300), std::string(300, 'z'));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST(Options, ReadsEverySwitch) {
                                   "--link=/tmp/l", "--baud=19200", "--quiet", "--error=5",
                                   "--silence=all:ni", "--garbage=2", "--overlong=1:bb",
                                   "--late=1:sv", "--late-ms=2500", "--mismatch=bt",
-                                  "--mismatch=eo", "--drop-ack=3,eot,7"});
+                                  "--mismatch=eo", "--drop-ack=3,eot,7", "--random=30",
+                                  "--seed=42"});
     EXPECT_EQ(options.version, "SV1.1.0-LNK");
     EXPECT_EQ(options.stateFile, "/tmp/s");
     EXPECT_EQ(options.unpackDir, "/tmp/u");
@@ -46,6 +47,8 @@ TEST(Options, ReadsEverySwitch) {
     EXPECT_EQ(options.faults.mismatch, (std::set<std::string>{"bt", "eo"}));
     EXPECT_EQ(options.faults.droppedAcks, (std::set<size_t>{3, 7}));
     EXPECT_TRUE(options.faults.dropEotAck);
+    EXPECT_EQ(options.faults.randomPercent, 30);
+    EXPECT_EQ(options.faults.randomSeed, 42u);
 }
 
 TEST(Options, ErrorFaultCanNameAnotherCommand) {
@@ -56,7 +59,8 @@ TEST(Options, RefusesBadArgumentsNamingThem) {
     const std::string bad[] = {"--nonsense",     "--baud=fast",   "--baud=10",     "--error=x",
                          "--error=1:NI",   "--error=1:nix", "--silence=",    "--mismatch=sv",
                          "--mismatch=n",   "--drop-ack=",   "--drop-ack=0",  "--drop-ack=2,x",
-                         "--version=",     "--state=",      "--late-ms=-1",
+                         "--version=",     "--state=",      "--late-ms=-1",  "--random=101",
+                         "--random=",      "--seed=x",
                          "--version=SV1.0.7-LNK" + std::string(52, 'x')};
     for (const std::string& arg : bad) {
         sim::Options options;

@@ -208,6 +208,26 @@ TEST_F(RunTest, MissingSourceStopsTheRunWithItsMessage) {
     EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
 }
 
+TEST_F(RunTest, WithoutItsUninstallerNoUninstallEntryIsRegistered) {
+    const std::string entry =
+        "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\UnInstall\\Korvan Run Test";
+    Package("a.txt", "a");
+    DeleteFileA((package_ + "\\UnInstall.exe").c_str());
+    Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    EXPECT_FALSE(FileExists(target_ + "\\UnInstall.exe"));
+    EXPECT_FALSE(RegKeyExists(entry));
+    EXPECT_FALSE(Contains(Script(), "REMOVE_REG_KEY(" + entry + ");"));
+
+    // With its uninstaller in the package the entry is there, and recorded.
+    Package("UnInstall.exe", "uninstaller");
+    Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    EXPECT_EQ(ReadFileBytes(target_ + "\\UnInstall.exe"), "uninstaller");
+    EXPECT_TRUE(RegKeyExists(entry));
+    EXPECT_TRUE(Contains(Script(), "REMOVE_REG_KEY(" + entry + ");"));
+}
+
 TEST_F(RunTest, LockedDestinationIsReplacedAtTheNextRestart) {
     Package("a.txt", "new");
     ForceDirectories(target_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -97,6 +98,40 @@ TEST(Thread, StopEndsAWorkerThatIsBusyHandingOver) {
     EXPECT_GE(waiter.rounds, 3);
     waiter.Stop();
     EXPECT_FALSE(waiter.Running());
+}
+
+// Refuses the creation of every window of this thread while it exists (a CBT hook), as a
+// system out of window resources would.
+class NoWindows {
+public:
+    NoWindows() : hook_(SetWindowsHookExA(WH_CBT, &Refuse, nullptr, GetCurrentThreadId())) {}
+    ~NoWindows() { UnhookWindowsHookEx(hook_); }
+    bool Installed() const { return hook_ != nullptr; }
+
+private:
+    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND) return 1;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK hook_;
+};
+
+TEST(Thread, WithoutItsHandOverWindowItDoesNotStart) {
+    std::unique_ptr<Counter> counter;
+    {
+        NoWindows refused;
+        ASSERT_TRUE(refused.Installed());
+        counter = std::make_unique<Counter>();
+    }
+    EXPECT_FALSE(counter->Start());
+    EXPECT_FALSE(counter->Running());
+    EXPECT_EQ(counter->StartFailure().rfind("Cannot create the hand-over window of a thread", 0), 0u)
+        << counter->StartFailure();
+    counter->WaitFor();
+    Sleep(50);
+    // No call ran, and none on the worker.
+    EXPECT_TRUE(counter->handedOver.empty());
+    EXPECT_TRUE(counter->callThreads.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ protected:
         CloseHandle(form_.hThread);
     }
 
-    static Result Drive(const std::vector<std::string>& arguments) {
+    // Runs the driver with the arguments; `input`, when given, is its standard input.
+    static Result Drive(const std::vector<std::string>& arguments,
+                        const std::optional<std::string>& input = std::nullopt) {
         std::string driver = testsupport::BinaryPath("tools\\uidriver\\uidriver.exe");
         std::string command = Quote(driver);
         for (const std::string& argument : arguments) command += " " + Quote(argument);
@@ -72,12 +75,20 @@ protected:
         CreatePipe(&errRead, &errWrite, &inherit, 0);
         SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
         SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+        HANDLE inRead = nullptr, inWrite = nullptr;
+        if (input) {
+            CreatePipe(&inRead, &inWrite, &inherit, 0);
+            SetHandleInformation(inWrite, HANDLE_FLAG_INHERIT, 0);
+            DWORD written = 0;
+            WriteFile(inWrite, input->data(), static_cast<DWORD>(input->size()), &written, nullptr);
+            CloseHandle(inWrite);  // the driver reads to the end of its input
+        }
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = outWrite;
         startup.hStdError = errWrite;
-        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdInput = input ? inRead : GetStdHandle(STD_INPUT_HANDLE);
         PROCESS_INFORMATION process = {};
         Result result;
         if (CreateProcessA(driver.c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
@@ -100,6 +111,7 @@ protected:
             CloseHandle(errWrite);
             result.err = "cannot start " + driver;
         }
+        if (inRead) CloseHandle(inRead);
         CloseHandle(outRead);
         CloseHandle(errRead);
         return result;
@@ -183,6 +195,37 @@ TEST_F(UiDriverTest, RefusesWhatAUserCouldNotDo) {
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[0] << " " << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
+}
+
+// One driver process takes a stream of commands, each answered by "= CODE"; "*" finds any
+// message box; the figures of a process are read from outside it.
+TEST_F(UiDriverTest, ACommandStreamOnStandardInput) {
+    Expect({"wait-window", kWindow, "60"});
+    Expect({"select", kWindow, "PageControl", "General"});
+    const std::string input = "click\t" + kWindow + "\tHelloButton\n"
+                              "wait-box\t*\t20\n"
+                              "box-caption\t*\n"
+                              "answer-box\t*\tno\n"
+                              "wait-text\t" + kWindow + "\tLogMemo\tAnswer: No\t20\n"
+                              "process-figures\tui_test_form.exe\n"
+                              "frobnicate\n";
+    Result result = Drive({"-"}, input);
+    EXPECT_EQ(result.exitCode, 0u) << result.err;
+    const std::string& out = result.out;
+    const std::string prefix = "= 0\n= 0\nHello\n= 0\n= 0\n= 0\nhandles ";
+    ASSERT_EQ(out.compare(0, prefix.size(), prefix), 0) << out;
+    unsigned long handles = 0;
+    unsigned long long privateBytes = 0;
+    ASSERT_EQ(sscanf(out.c_str() + prefix.size(), "%lu private-bytes %llu", &handles, &privateBytes), 2)
+        << out;
+    EXPECT_GT(handles, 0u);
+    EXPECT_GT(privateBytes, 0u);
+    EXPECT_EQ(out.substr(out.size() - 8), "= 0\n= 2\n") << out;
+    EXPECT_NE(result.err.find("unknown command \"frobnicate\""), std::string::npos) << result.err;
+
+    Result missing = Drive({"process-figures", "no-such-program.exe"});
+    EXPECT_EQ(missing.exitCode, 1u);
+    EXPECT_NE(missing.err.find("no running process no-such-program.exe"), std::string::npos);
 }
 
 TEST_F(UiDriverTest, ClosingTheWindowEndsTheProgram) {

@@ -7,6 +7,7 @@
 
 #include "ControlName.h"
 #include "Messages.h"
+#include "ProcessCounts.h"
 #include "WindowSearch.h"
 
 namespace uidriver {
@@ -267,6 +268,12 @@ int GetBoxText(const Arguments& a) {
     return 0;
 }
 
+int GetBoxCaption(const Arguments& a) {
+    Need(a, 1, 1);
+    Print(Text(Box(a[0]), "the message box"));
+    return 0;
+}
+
 int AnswerBox(const Arguments& a) {
     Need(a, 2, 2);
     HWND box = Box(a[0]);
@@ -282,6 +289,17 @@ int AnswerBox(const Arguments& a) {
     throw Failure{"message box \"" + a[0] + "\" has no button \"" + a[1] + "\" (it has: " + offered + ")"};
 }
 
+// Handle count and private bytes of the running process whose program file is named a[0].
+int ProcessFigures(const Arguments& a) {
+    Need(a, 1, 1);
+    ProcessCounts counts;
+    std::string error;
+    if (!ReadProcessCounts(a[0], counts, error)) throw Failure{error};
+    Print("handles " + std::to_string(counts.handles) + " private-bytes " +
+          std::to_string(counts.privateBytes));
+    return 0;
+}
+
 const std::map<std::string, std::function<int(const Arguments&)>>& Table() {
     static const std::map<std::string, std::function<int(const Arguments&)>> table = {
         {"wait-window", WaitWindow}, {"wait-gone", WaitGone},       {"click", Click},
@@ -289,7 +307,8 @@ const std::map<std::string, std::function<int(const Arguments&)>>& Table() {
         {"get-checked", GetChecked}, {"set-checked", SetChecked},   {"get-state", GetState},
         {"select", Select},          {"list-controls", ListControls}, {"close", Close},
         {"wait-box", WaitBox},       {"box-text", GetBoxText},      {"answer-box", AnswerBox},
-        {"window-text", WindowCaption},
+        {"window-text", WindowCaption}, {"box-caption", GetBoxCaption},
+        {"process-figures", ProcessFigures},
     };
     return table;
 }
@@ -307,8 +326,11 @@ std::string Usage() {
            "  get-checked WINDOW CONTROL [ROW]    set-checked WINDOW CONTROL 0|1 [ROW]\n"
            "  select WINDOW CONTROL ENTRY\n"
            "  wait-box CAPTION [SECONDS]          box-text CAPTION\n"
-           "  answer-box CAPTION BUTTON\n"
-           "WINDOW is a caption or a form name; CONTROL a control name. Waits default to 10 s.\n";
+           "  answer-box CAPTION BUTTON           box-caption CAPTION\n"
+           "  process-figures PROGRAM.EXE\n"
+           "WINDOW is a caption or a form name; CONTROL a control name; a CAPTION of * is any\n"
+           "message box. Waits default to 10 s. \"uidriver -\" reads commands from standard input,\n"
+           "one a line with tab-separated arguments, and prints \"= CODE\" after each.\n";
 }
 
 int RunCommand(const std::string& command, const Arguments& arguments) {

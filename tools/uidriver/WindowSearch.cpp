@@ -19,7 +19,8 @@ BOOL CALLBACK MatchTop(HWND window, LPARAM parameter) {
     if (!IsWindowVisible(window)) return TRUE;
     if (search->boxOnly && ClassOf(window) != "#32770") return TRUE;
     std::string text;
-    bool match = (ReadText(window, text) && text == *search->caption) ||
+    bool anyBox = search->boxOnly && *search->caption == kAnyBox;
+    bool match = anyBox || (ReadText(window, text) && text == *search->caption) ||
                  (!search->boxOnly && ui::ControlName(window) == *search->caption);
     if (!match) return TRUE;
     search->found = window;

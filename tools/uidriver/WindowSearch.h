@@ -8,8 +8,12 @@
 
 namespace uidriver {
 
+// The caption that stands for any message box.
+constexpr const char* kAnyBox = "*";
+
 // A visible top-level window whose caption is `caption`, or whose control name is (a form's
-// name); null when none. `boxOnly` restricts the search to message boxes (class #32770).
+// name); null when none. `boxOnly` restricts the search to message boxes (class #32770), and
+// then the caption kAnyBox finds the first message box whatever its caption.
 HWND FindTopWindow(const std::string& caption, bool boxOnly);
 // Repeats FindTopWindow until it finds one or `seconds` have passed.
 HWND WaitTopWindow(const std::string& caption, bool boxOnly, double seconds);
