@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kImageFileName = "WebPages.bin";
 constexpr const char* kZipRequest = "zp\r\n";
-constexpr const char* kNotFound = "KORVAN not found";
 
 std::string PageName(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
@@ -123,8 +122,7 @@ void TMainForm::StartDownload() {
     }
     DownloadStep = 1;
     AwaitingVersion = false;
-    LastCommand = "sv\r\n";
-    WritePort(LastCommand);
+    SendVersionRequest();
 }
 
 void TMainForm::HandleDownloadReply() {
@@ -155,10 +153,10 @@ void TMainForm::DownloadVersionStage(const std::string& reply) {
     };
     int error = CheckErrorReply(reply);
     if (error == 1) return;
-    if (error == -1) return fail("KORVAN not found\rError 1", kNotFound);
+    if (error == -1) return fail(NotFoundError(1), kNotFoundText);
     int version = CheckVersionReply(reply);
     if (version == -2) return;
-    if (version == 0 || version == -1) return fail("KORVAN not found\rError 2", kNotFound);
+    if (version == 0 || version == -1) return fail(NotFoundError(2), kNotFoundText);
     if (version >= kFirstUnsupportedVersion) {
         return fail(
             "KORVAN version not supported\rPlease download the latest version of this application",

@@ -10,7 +10,6 @@ namespace {
 constexpr int kMaxRetries = 4;
 constexpr const char* kErrorReply = "Error\r\n";
 constexpr const char* kVersionRequest = "sv\r\n";
-constexpr const char* kNotFound = "KORVAN not found";
 
 std::string WithoutLineEnd(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -46,6 +45,11 @@ int TMainForm::CheckVersionReply(const std::string& reply) {
     return VersionNumber(text);
 }
 
+void TMainForm::SendVersionRequest() {
+    LastCommand = kVersionRequest;
+    WritePort(LastCommand);
+}
+
 bool TMainForm::SendNextCommand() {
     if (CommandQueue.Empty()) {
         ReplyCountdown = 0;
@@ -75,13 +79,13 @@ void TMainForm::VersionStage(const std::string& reply) {
     int error = CheckErrorReply(reply);
     if (error == 1) return;
     if (error == -1) {
-        FailExchange("KORVAN not found\rError 4", kNotFound);
+        FailExchange(NotFoundError(4), kNotFoundText);
         return;
     }
     int version = CheckVersionReply(reply);
     if (version == -2) return;
     if (version == 0 || version == -1) {
-        FailExchange("KORVAN not found\rError 2", kNotFound);
+        FailExchange(NotFoundError(2), kNotFoundText);
     } else if (version >= kFirstUnsupportedVersion) {
         FailExchange(
             "KORVAN version not supported\rPlease download the latest version of this application",

@@ -39,8 +39,7 @@ void TMainForm::ReadButtonClick() {
     // The read goes on without a port: its write then reports the error, and Error 7 follows.
     if (!PortOpen) OpenPort();
     AwaitingVersion = true;
-    LastCommand = "sv\r\n";
-    WritePort(LastCommand);
+    SendVersionRequest();
 }
 
 void TMainForm::WriteButtonClick() {
@@ -56,8 +55,7 @@ void TMainForm::WriteButtonClick() {
         return;
     }
     AwaitingVersion = true;
-    LastCommand = "sv\r\n";
-    WritePort(LastCommand);
+    SendVersionRequest();
 }
 
 void TMainForm::HandleReadReply() {

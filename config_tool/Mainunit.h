@@ -31,6 +31,12 @@ namespace korvan {
 // Who receives the module's replies.
 enum Operation { kNoOperation = 0, kDownload = 1, kRead = 2, kWrite = 3 };
 
+// The log line of an exchange that found no module, and its dialog text with the error number.
+constexpr const char* kNotFoundText = "KORVAN not found";
+inline std::string NotFoundError(int number) {
+    return std::string(kNotFoundText) + "\rError " + std::to_string(number);
+}
+
 // Where the window finds its world; the defaults are those of the shipped program.
 struct MainFormOptions {
     std::shared_ptr<SerialDevice> device;  // null: the real COM device
@@ -187,6 +193,8 @@ private:
     void WireFileEvents();
 
     void StartExchange(int operation);
+    // Every exchange begins by asking the module for its version.
+    void SendVersionRequest();
     void VersionStage(const std::string& reply);
     void FailExchange(const std::string& dialog, const std::string& logLine);
     void FinishRead();
