@@ -1,20 +1,10 @@
 #include "SerialDevice.h"
 
+#include <utility>
+
 namespace korvan {
 
 namespace {
-
-// Holds a critical section for one scope.
-class Locked {
-public:
-    explicit Locked(CRITICAL_SECTION& section) : section_(section) { EnterCriticalSection(&section_); }
-    ~Locked() { LeaveCriticalSection(&section_); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    CRITICAL_SECTION& section_;
-};
 
 // The module's line: the error-replacement setting and the special characters stay as read.
 void SetModuleLine(DCB& dcb) {
@@ -69,32 +59,29 @@ Win32SerialDevice::~Win32SerialDevice() {
 
 SerialDevice::OpenResult Win32SerialDevice::Open(const std::string& deviceName) {
     Close();
-    HANDLE handle = CreateFileA(deviceName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return OpenResult::CannotOpen;
-    if (!ApplyLineSettings(handle) || !ApplyTimeouts(handle, kReadWaitMs)) {
-        CloseHandle(handle);
+    FileHandle handle(CreateFileA(deviceName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+    if (!handle.Valid()) return OpenResult::CannotOpen;
+    if (!ApplyLineSettings(handle.Get()) || !ApplyTimeouts(handle.Get(), kReadWaitMs))
         return OpenResult::SettingsRejected;
-    }
-    Locked locked(lock_);
-    handle_ = handle;
+    SectionLock locked(lock_);
+    handle_ = std::move(handle);
     ++session_;
     return OpenResult::Opened;
 }
 
 bool Win32SerialDevice::Write(const char* bytes, size_t count) {
-    Locked locked(lock_);
-    if (handle_ == INVALID_HANDLE_VALUE) return false;
+    SectionLock locked(lock_);
+    if (!handle_.Valid()) return false;
     DWORD written = 0;
-    return WriteFile(handle_, bytes, static_cast<DWORD>(count), &written, nullptr) &&
+    return WriteFile(handle_.Get(), bytes, static_cast<DWORD>(count), &written, nullptr) &&
            written == count;
 }
 
 void Win32SerialDevice::Close() {
-    Locked locked(lock_);
-    if (handle_ == INVALID_HANDLE_VALUE) return;
-    CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
+    SectionLock locked(lock_);
+    if (!handle_.Valid()) return;
+    handle_.Reset();
     ++session_;
 }
 
@@ -102,11 +89,11 @@ bool Win32SerialDevice::ReadByte(unsigned session, unsigned char& byte) {
     DWORD received = 0;
     bool failed = false;
     {
-        Locked locked(lock_);
-        if (session != session_ || handle_ == INVALID_HANDLE_VALUE) {
+        SectionLock locked(lock_);
+        if (session != session_ || !handle_.Valid()) {
             failed = true;
         } else {
-            failed = !ReadFile(handle_, &byte, 1, &received, nullptr);
+            failed = !ReadFile(handle_.Get(), &byte, 1, &received, nullptr);
         }
     }
     // Neither a failing device nor an ended session may turn the reader into a busy loop.

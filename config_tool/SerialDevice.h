@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Handles.h"
+
 namespace korvan {
 
 class SerialDevice {
@@ -49,7 +51,7 @@ private:
     // Guards handle_ and session_ between the window thread and the reader: a close never
     // pulls the handle from under a read, and a reader of an old session never reads on.
     CRITICAL_SECTION lock_;
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    FileHandle handle_;
     unsigned session_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 
+#include "AsciiText.h"
 #include "BaudCodes.h"
 #include "DecimalText.h"
 #include "DottedValue.h"
@@ -13,8 +14,6 @@ namespace korvan {
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string ValueOf(const std::string& line) { return line.size() > 2 ? line.substr(2) : ""; }
 
 AddressTexts DottedTexts(const DottedParts& parts) {
@@ -24,7 +23,7 @@ AddressTexts DottedTexts(const DottedParts& parts) {
 
 // The address a reply letter after "N" names; null for any other letter.
 AddressTexts* AddressFor(char letter, DeviceSettings& settings) {
-    switch (Upper(letter)) {
+    switch (AsciiUpper(letter)) {
         case 'C': return &settings.client;
         case 'G': return &settings.gateway;
         case 'I': return &settings.ip;
@@ -42,7 +41,7 @@ int TensToMilliseconds(int tens) {
 }
 
 void ApplyDecimal(char letter, int value, DeviceSettings& settings) {
-    switch (Upper(letter)) {
+    switch (AsciiUpper(letter)) {
         case 'A': settings.clientPort = value; break;
         case 'B': settings.baudItem = BaudItemForReadCode(value); break;
         case 'H': settings.serverTimeout = value; break;
@@ -102,12 +101,12 @@ void ApplyReplyLine(const std::string& reply, DeviceSettings& settings) {
     std::string line = CutAtLineEnd(reply);
     if (line.size() < 2) return;
     std::string value = ValueOf(line);
-    switch (Upper(line[0])) {
+    switch (AsciiUpper(line[0])) {
         case 'B':
             ApplyDecimal(line[1], LeadingDecimal(value), settings);
             break;
         case 'E':
-            if (Upper(line[1]) == 'O') ApplyFlagString(value, settings);
+            if (AsciiUpper(line[1]) == 'O') ApplyFlagString(value, settings);
             break;
         case 'M':
             if (line[0] == 'M' && line[1] == 'A') settings.mac = FormatMacList(value);

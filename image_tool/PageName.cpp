@@ -1,14 +1,13 @@
 #include "PageName.h"
 
 #include <string_view>
+#include <utility>
+
+#include "AsciiText.h"
 
 namespace voka {
 
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
+std::string UpperAscii(std::string text) { return AsciiUpperText(std::move(text)); }
 
 EntryName MakeEntryName(const std::string& fileName) {
     EntryName name;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "AsciiText.h"
 
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+namespace {
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -139,11 +139,7 @@ std::string ExpandEscapes(const std::string& s) {
 
 int MaxOf(int a, int b) { return a > b ? a : b; }
 
-std::string UpperText(const std::string& s) {
-    std::string result = s;
-    std::transform(result.begin(), result.end(), result.begin(), UpperChar);
-    return result;
-}
+std::string UpperText(const std::string& s) { return AsciiUpperText(s); }
 
 std::string TrimText(const std::string& s) {
     std::string::size_type first = 0;

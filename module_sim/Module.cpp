@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "AsciiText.h"
+
 namespace sim {
 namespace {
 
@@ -154,8 +156,7 @@ Output Module::Answer(const std::string& command, const std::string& value) {
         text = settings_.Apply(command, value, altered, changed);
         if (changed && OnSettingsChanged) OnSettingsChanged();
     } else {
-        text = command;  // "eh", "el", "zc": acknowledged by their letters alone
-        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        text = AsciiUpperText(command);  // "eh", "el", "zc": acknowledged by their letters alone
     }
 
     Output reply{text, 0};

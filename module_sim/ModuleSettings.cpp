@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AsciiText.h"
+
 namespace sim {
 namespace {
 
@@ -78,12 +80,6 @@ bool IsFlagString(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '1'; });
 }
 
-std::string Upper(const std::string& command) {
-    std::string upper = command;
-    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 // The value a failing module keeps instead of the one it was sent: always a different one.
 std::string Corrupted(const SettingRule& rule, const std::string& value) {
     switch (rule.kind) {
@@ -147,7 +143,7 @@ std::string ModuleSettings::Report(const std::string& command) const {
         return "MA" + list;
     }
     auto found = values_.find(command);
-    return Upper(command) + (found == values_.end() ? std::string() : found->second);
+    return AsciiUpperText(command) + (found == values_.end() ? std::string() : found->second);
 }
 
 std::vector<std::string> ModuleSettings::ReportAll() const {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "AsciiText.h"
+
 namespace ui {
 
 namespace {
 
-unsigned char FoldUpper(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-}
+unsigned char FoldUpper(char c) { return static_cast<unsigned char>(AsciiUpper(c)); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <exception>
 
-#include "Application.h"
+#include "ExceptionDialog.h"
 #include "Messages.h"
 
 namespace ui {
@@ -19,7 +19,7 @@ LRESULT Thread::CallWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         try {
             (*reinterpret_cast<const std::function<void()>*>(lParam))();
         } catch (...) {
-            Application::HandleException();
+            HandleCurrentException();
         }
         return 0;
     }
@@ -40,15 +40,15 @@ bool Thread::Start() {
                         std::to_string(windowError_) + ")";
         return false;
     }
-    CloseThreadHandle();
+    handle_.Reset();
     terminated_ = false;
     finished_ = false;
     fatalException_.clear();
-    handle_ = CreateThread(nullptr, 0, &Thread::Entry, this, 0, nullptr);
-    if (!handle_) {
+    handle_.Reset(CreateThread(nullptr, 0, &Thread::Entry, this, 0, nullptr));
+    if (!handle_.Valid()) {
         startFailure_ = "Cannot start a thread (error " + std::to_string(GetLastError()) + ")";
     }
-    return handle_ != nullptr;
+    return handle_.Valid();
 }
 
 DWORD WINAPI Thread::Entry(LPVOID parameter) {
@@ -75,13 +75,14 @@ void Thread::Synchronize(const std::function<void()>& call) {
 }
 
 void Thread::WaitFor() {
-    if (!handle_) return;
+    if (!handle_.Valid()) return;
+    HANDLE thread = handle_.Get();
     if (GetCurrentThreadId() != windowThread_) {
-        WaitForSingleObject(handle_, INFINITE);
+        WaitForSingleObject(thread, INFINITE);
         return;
     }
     for (;;) {
-        DWORD woken = MsgWaitForMultipleObjects(1, &handle_, FALSE, INFINITE, QS_SENDMESSAGE);
+        DWORD woken = MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE);
         if (woken != WAIT_OBJECT_0 + 1) break;
         // Runs the messages sent to this thread (the worker's Synchronize calls) and nothing else.
         MSG message;
@@ -92,12 +93,7 @@ void Thread::WaitFor() {
 void Thread::Stop() {
     Terminate();
     WaitFor();
-    CloseThreadHandle();
-}
-
-void Thread::CloseThreadHandle() {
-    if (handle_) CloseHandle(handle_);
-    handle_ = nullptr;
+    handle_.Reset();
 }
 
 }  // namespace ui

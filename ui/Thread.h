@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "Handles.h"
 #include "Window.h"
 
 namespace ui {
@@ -36,7 +37,7 @@ public:
     void WaitFor();
     // Terminate() and WaitFor().
     void Stop();
-    bool Running() const { return handle_ != nullptr && !finished_; }
+    bool Running() const { return handle_.Valid() && !finished_; }
     // The message of an exception that ended Execute; empty when none did.
     const std::string& FatalException() const { return fatalException_; }
 
@@ -57,12 +58,11 @@ private:
     };
 
     static DWORD WINAPI Entry(LPVOID self);
-    void CloseThreadHandle();
 
     CallWindow window_;
     DWORD windowError_ = 0;  // of the hand-over window's creation; 0 when it was created
     DWORD windowThread_;
-    HANDLE handle_ = nullptr;
+    ThreadHandle handle_;
     std::atomic<bool> terminated_{false};
     std::atomic<bool> finished_{false};
     std::string fatalException_;

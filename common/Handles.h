@@ -1,5 +1,5 @@
 #pragma once
-// The owners of the Windows handles the installers open: each closes its handle, with the call
+// The owners of the Windows handles the programs open: each closes its handle, with the call
 // its kind needs, when the owner goes. Registry keys have their own owner, RegKey (RegKey.h).
 #include <windows.h>
 #include <ole2.h>
@@ -108,6 +108,20 @@ struct ProcessHandles {
     ThreadHandle thread;
     explicit ProcessHandles(const PROCESS_INFORMATION& started)
         : process(started.hProcess), thread(started.hThread) {}
+};
+
+// Holds a critical section for one scope.
+class SectionLock {
+public:
+    explicit SectionLock(CRITICAL_SECTION& section) : section_(section) {
+        EnterCriticalSection(&section_);
+    }
+    ~SectionLock() { LeaveCriticalSection(&section_); }
+    SectionLock(const SectionLock&) = delete;
+    SectionLock& operator=(const SectionLock&) = delete;
+
+private:
+    CRITICAL_SECTION& section_;
 };
 
 // COM, or OLE (which starts COM as well), for this thread while the owner lives; ended again
