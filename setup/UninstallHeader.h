@@ -1,8 +1,11 @@
 #pragma once
 // The header lines that open UnInstall.txt: the uninstaller's texts and settings. Pure: no
 // windows.h.
+#include <functional>
 #include <string>
 #include <vector>
+
+class TScript;
 
 struct THeaderValues {
     std::string composerBuild;
@@ -18,6 +21,14 @@ struct THeaderValues {
     std::string s2;
     std::string labels[6];
 };
+
+// A language text by section and key, with the text to use when the language has none.
+using HeaderText = std::function<std::string(const std::string& section, const std::string& key,
+                                             const std::string& fallback)>;
+
+// The header's values from the script's settings, the language's character set and its
+// [UnInstall] texts.
+THeaderValues HeaderValuesOf(const TScript& script, int charset, const HeaderText& text);
 
 // One header line and whether it is a forced empty line.
 struct THeaderLine {

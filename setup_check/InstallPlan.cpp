@@ -215,21 +215,10 @@ private:
     // SDialogRecords.cpp WriteUninstallHeader.
     void WriteUninstallHeader() {
         if (!plan_.createsUninstall) return;
-        THeaderValues values;
-        values.composerBuild = Text(ScriptCommand::SET_COMPOSER_BUILD);
-        values.progName = Text(ScriptCommand::SET_PROG_NAME);
-        values.companyUrl = Text(ScriptCommand::SET_COMPANY_URL);
-        values.charset = charset_;
-        values.bitmap3dFrame = Flag(ScriptCommand::SET_DIALOG_BITMAP_3D_FRAME);
-        values.autoUpdateExe = Text(ScriptCommand::SET_AUTO_UPDATE_EXE_FILE_NAME);
-        values.confirmCaption = Lang("UnInstall", "ConfirmCaption", "Confirm");
-        values.confirmText =
-            Lang("UnInstall", "ConfirmText", "Are you sure you want to uninstall the program");
-        values.buttonClose = Lang("UnInstall", "ButtonClose", "Close");
-        values.s1 = Lang("UnInstall", "s1");
-        values.s2 = Lang("UnInstall", "s2");
-        for (int i = 0; i < 6; ++i)
-            values.labels[i] = Lang("UnInstall", "Label" + std::to_string(i + 1));
+        const THeaderValues values = HeaderValuesOf(
+            script_, charset_,
+            [this](const std::string& section, const std::string& key,
+                   const std::string& fallback) { return Lang(section, key, fallback); });
         for (const THeaderLine& line : UninstallHeaderLines(values))
             AddUninstallLine(line.text, line.force);
         WriteHeaderRecords();
