@@ -28,6 +28,13 @@ protected:
         ASSERT_TRUE(form->CreateMainWindow());
     }
 
+    // A fresh module behind a fresh window, for the next row of a table.
+    void RestartForm() {
+        module = std::make_shared<FakeModule>();
+        form.reset();
+        CreateForm();
+    }
+
     // Runs the window thread's messages until `done` holds; false after ten seconds.
     bool PumpUntil(const std::function<bool()>& done) {
         for (DWORD start = GetTickCount(); GetTickCount() - start < 10000;) {

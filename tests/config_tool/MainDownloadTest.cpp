@@ -74,9 +74,7 @@ TEST_F(MainDownloadTest, BlocksOfTheImageTravelOneAtATime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        module = std::make_shared<FakeModule>();
-        form.reset();
-        CreateForm();
+        RestartForm();
         script.ClearCalls();
         progressAtBlock.clear();
         ModuleTakesBlocks();
@@ -142,9 +140,7 @@ TEST_F(MainDownloadTest, VersionStageFailuresEndTheDownloadBeforeZp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        module = std::make_shared<FakeModule>();
-        form.reset();
-        CreateForm();
+        RestartForm();
         script.ClearCalls();
         std::string reply = c.reply;
         module->fault = [reply](const std::string& line) -> std::optional<std::string> {
@@ -265,9 +261,7 @@ TEST_F(MainDownloadTest, AStalledDownloadLeavesNoBinaryModeForTheNextExchange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        module = std::make_shared<FakeModule>();
-        form.reset();
-        CreateForm();
+        RestartForm();
         script.ClearCalls();
         std::string silentAt = c.silentAt;
         module->fault = [silentAt](const std::string& line) -> std::optional<std::string> {

@@ -196,9 +196,7 @@ TEST_F(MainFilesTest, SaveAndLoadFileLeaveTheQueueOfARunningExchangeAlone) {
     const char* const operations[] = {"save", "load"};
     for (const char* operation : operations) {
         SCOPED_TRACE(operation);
-        module = std::make_shared<FakeModule>();
-        form.reset();
-        CreateForm();
+        RestartForm();
         script.ClearCalls();
         module->fault = [](const std::string& line) -> std::optional<std::string> {
             if (line == "ba") return std::string();

@@ -18,9 +18,7 @@ TEST_F(FilesFormTest, SendNewMacInputs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.high) + " " + c.low);
-        module = std::make_shared<FakeModule>();
-        form.reset();
-        CreateForm();
+        RestartForm();
         script.ClearCalls();
         form->NewMAC1Edit.SetText(c.high);
         form->NewMAC2Edit.SetText(c.low);
