@@ -23,6 +23,9 @@ bool CopyOneFile(const std::string& source, const std::string& target);  // Copy
 bool MoveOneFile(const std::string& source, const std::string& target);  // MoveFile
 bool MoveOneFileEx(const std::string& source, const std::string& target, DWORD flags);
 
+// The short (8.3) form of an existing path; the path as given where Windows has none (a
+// missing file, a volume without short names).
+std::string ShortPathOf(const std::string& path);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates the directory with every missing parent; true when it exists afterwards.

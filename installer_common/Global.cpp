@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "PathMacros.h"
+#include "PathText.h"
 #include "RegIni.h"
 #include "SysPaths.h"
 #include "Utils.h"
@@ -97,6 +98,18 @@ std::string OriginDir() {
 std::string ProgramFilesDir() { return RegReadValue(kCurrentVersion, "ProgramFilesDir", ""); }
 
 std::string CommonFilesDir() { return RegReadValue(kCurrentVersion, "CommonFilesDir", ""); }
+
+TSystemFolders ThisSystemFolders() {
+    TSystemFolders folders;
+    folders.windows = WindowsDir(false);
+    folders.system = SystemDir(false);
+    folders.system16 = NormalizeDir(System16Dir(), false);
+    folders.temp = TempDir(false);
+    folders.programFiles = NormalizeDir(ProgramFilesDir(), false);
+    folders.commonFiles = NormalizeDir(CommonFilesDir(), false);
+    folders.fonts = NormalizeDir(FontsDir(), false);
+    return folders;
+}
 
 std::string ScriptFileName(bool withDir) { return FileInExeDir("Setup.txt", withDir); }
 std::string UninstallFileName(bool withDir) { return FileInExeDir("UnInstall.txt", withDir); }

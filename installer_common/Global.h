@@ -7,6 +7,7 @@
 
 #include "FileNames.h"
 #include "RunTimeDir.h"
+#include "SystemFolders.h"
 
 // The installation directories, stored as given (normally without a trailing backslash) and
 // empty until set.
@@ -34,6 +35,8 @@ std::string FontsDir();
 std::string OriginDir();
 std::string ProgramFilesDir();   // "" when Windows does not say
 std::string CommonFilesDir();    // "" when Windows does not say
+// All of Windows' own folders of this machine.
+TSystemFolders ThisSystemFolders();
 
 // "Setup.txt", "UnInstall.txt", "Setup.log"; with `withDir` in the program's folder.
 std::string ScriptFileName(bool withDir);

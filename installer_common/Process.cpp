@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "FailureTrace.h"
+#include "Files.h"
 #include "Handles.h"
 #include "RegOp.h"
 #include "UserInteraction.h"
@@ -63,12 +64,6 @@ const PsapiFunctions& Psapi() {
 const ToolHelpFunctions& ToolHelp() {
     static const ToolHelpFunctions functions(GetModuleHandleA("kernel32.dll"));
     return functions;
-}
-
-std::string ShortPath(const std::string& path) {
-    char buffer[MAX_PATH] = {};
-    DWORD length = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
 }
 
 DWORD PsapiSearch(const std::string& program, bool pathOnly) {
@@ -194,8 +189,7 @@ bool ProcessMatches(const std::string& program, const std::string& exePath,
     if (program.empty()) return false;
     if (EqualText(exePath, program)) return true;
     if (!pathOnly && EqualText(exeName, program)) return true;
-    std::string shortExe = ShortPath(exePath);
-    return !shortExe.empty() && EqualText(shortExe, ShortPath(program));
+    return !exePath.empty() && EqualText(ShortPathOf(exePath), ShortPathOf(program));
 }
 
 std::vector<DWORD> ProcessIdList() {

@@ -51,6 +51,18 @@ std::string DelimItem(const std::string& list, int index) {
     return list.substr(start + 1, end - start - 1);
 }
 
+std::vector<std::string> DelimItems(const std::string& list) {
+    std::vector<std::string> items;
+    if (list.empty()) return items;
+    std::string::size_type start = 0;
+    for (std::string::size_type end = list.find(list[0], 1); end != std::string::npos;
+         end = list.find(list[0], end + 1)) {
+        items.push_back(list.substr(start + 1, end - start - 1));
+        start = end;
+    }
+    return items;
+}
+
 void DelimSetItem(std::string& list, int index, const std::string& value) {
     if (index < 0) return;
     if (list.empty()) list = "|";

@@ -4,6 +4,7 @@
 // ASCII letters a-z to A-Z. No function here reports errors; each returns its documented
 // fallback instead. All results are new strings owned by the caller.
 #include <string>
+#include <vector>
 
 // --- Delimited list -------------------------------------------------------------------------
 // A list is a string whose first character is its delimiter: "|a|b|c|" holds a, b and c;
@@ -13,6 +14,8 @@
 int DelimCount(const std::string& list);
 // Field `index` (zero-based); "" when the index is out of range or the list is empty.
 std::string DelimItem(const std::string& list, int index);
+// Every field in order, in one pass: what DelimItem gives for 0 ... DelimCount - 1.
+std::vector<std::string> DelimItems(const std::string& list);
 // Sets field `index` to `value`, adding empty fields up to it. An empty list starts as "|".
 // The list is rebuilt from its whole fields, so an unterminated tail is dropped. A negative
 // index leaves the list as it is.

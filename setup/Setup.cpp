@@ -1,5 +1,5 @@
 // Setup.exe: installs the product that Setup.txt beside it describes. The exit code tells how
-// the setup ended (SetupFlags.h).
+// the setup ended (SetupOutcome in RunState.h).
 #include <windows.h>
 
 #include "Startup.h"

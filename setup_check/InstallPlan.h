@@ -1,24 +1,22 @@
 #pragma once
 // The plan of a silent installation of a package with the default choices: what Setup's run
-// would create, copy, register and link, and the exact UnInstall.txt it would write. The run's
-// decisions and records come from the same pure units that Setup calls (group selection, file
-// entries, overwrite rule, folder and path macros, link items, record lines, uninstall-line
-// rules); what only the machine can say (its folders, its shell folders, whether a file outside
-// the installation exists) comes from TPlanSystem. The plan assumes a fresh target: nothing of
-// the product is installed there yet. Pure: no windows.h.
+// would create, copy, register and link, and the exact UnInstall.txt it would write. The plan
+// runs Setup's own run sequence on a planned machine (PlannedMachine.h); what only the machine
+// can say (its folders, its shell folders, whether a file outside the installation exists)
+// comes from TPlanSystem. The plan assumes a fresh target: nothing of the product is installed
+// there yet. Pure: no windows.h.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PackageDir.h"
+#include "SystemFolders.h"
 
 class TScript;
 
 // The machine the plan is made for.
 struct TPlanSystem {
-    // Folders without a trailing backslash.
-    std::string windowsDir, systemDir, system16Dir, tempDir, programFilesDir, commonFilesDir,
-        fontsDir;
+    TSystemFolders folders;
     // Shell folders by kind (kDoriDesktop ... kDoriSendTo), of the user [0] and of all users [1];
     // "" when the machine has none.
     std::string shellFolders[6][2];

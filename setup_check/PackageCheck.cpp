@@ -138,6 +138,7 @@ private:
             if (equals != std::string::npos) CheckShownFile(line, name, argument.substr(equals + 1));
         } else if (name == "SET_EXECUTION_DLL_NAME") {
             CheckServiceFile(line, argument);
+            CheckLibraryName(line, argument);
         } else if (name == "SET_DELIVERY_FILES") {
             for (int i = 0; argument > "|" && i < DelimCount(argument); ++i)
                 CheckServiceFile(line, DelimItem(argument, i));
@@ -195,6 +196,14 @@ private:
         Add(line, Severity::Error, "missing-file",
             "\"" + FileNameOf(name) + "\" is not in the package: Setup stops with \"File not "
             "found!\"");
+    }
+
+    // Setup loads and installs the library by its file name, from its own folder.
+    void CheckLibraryName(int line, const std::string& name) {
+        if (FileNameOf(name) == name) return;
+        Add(line, Severity::Warning, "library-folder-part",
+            "\"" + name + "\": Setup takes \"" + FileNameOf(name) + "\" from the package's own "
+            "folder and installs it beside the uninstaller; the folder part is not used");
     }
 
     void CheckAllowedSystems(int line, const std::string& argument) {

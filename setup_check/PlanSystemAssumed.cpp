@@ -7,13 +7,13 @@
 
 TPlanSystem ThisPlanSystem() {
     TPlanSystem system;
-    system.windowsDir = "C:\\Windows";
-    system.systemDir = "C:\\Windows\\system32";
-    system.system16Dir = "C:\\Windows\\system";
-    system.tempDir = "C:\\Users\\User\\AppData\\Local\\Temp";
-    system.programFilesDir = "C:\\Program Files";
-    system.commonFilesDir = "C:\\Program Files\\Common Files";
-    system.fontsDir = "C:\\Windows\\Fonts";
+    system.folders.windows = "C:\\Windows";
+    system.folders.system = "C:\\Windows\\system32";
+    system.folders.system16 = "C:\\Windows\\system";
+    system.folders.temp = "C:\\Users\\User\\AppData\\Local\\Temp";
+    system.folders.programFiles = "C:\\Program Files";
+    system.folders.commonFiles = "C:\\Program Files\\Common Files";
+    system.folders.fonts = "C:\\Windows\\Fonts";
     const std::string user = "C:\\Users\\User\\AppData\\Roaming\\Microsoft\\Windows\\";
     const std::string all = "C:\\ProgramData\\Microsoft\\Windows\\";
     const std::string folders[6][2] = {
@@ -33,9 +33,9 @@ TPlanSystem ThisPlanSystem() {
     system.userLangId = 9;
     // The system's own folders and the folders above them exist; nothing else does.
     system.directoryExists = [system](const std::string& dir) {
-        const std::string known[] = {system.windowsDir, system.systemDir, system.system16Dir,
-                                     system.tempDir, system.programFilesDir,
-                                     system.commonFilesDir, system.fontsDir};
+        const std::string known[] = {system.folders.windows, system.folders.system, system.folders.system16,
+                                     system.folders.temp, system.folders.programFiles,
+                                     system.folders.commonFiles, system.folders.fonts};
         const std::string wanted = NormalizeDir(dir, true);
         for (const std::string& folder : known) {
             if (PosText(wanted, NormalizeDir(folder, true)) == 1) return true;

@@ -11,13 +11,7 @@
 
 TPlanSystem ThisPlanSystem() {
     TPlanSystem system;
-    system.windowsDir = WindowsDir(false);
-    system.systemDir = SystemDir(false);
-    system.system16Dir = System16Dir();
-    system.tempDir = TempDir(false);
-    system.programFilesDir = ProgramFilesDir();
-    system.commonFilesDir = CommonFilesDir();
-    system.fontsDir = FontsDir();
+    system.folders = ThisSystemFolders();
     for (int kind = 0; kind < 6; ++kind)
         for (int allUsers = 0; allUsers < 2; ++allUsers)
             system.shellFolders[kind][allUsers] = ShellFolderPath(kind, allUsers != 0);

@@ -23,7 +23,6 @@
 #include "SLang.h"
 #include "SScript.h"
 #include "ScriptedInteraction.h"
-#include "SetupFlags.h"
 #include "UninstallRecords.h"
 #include "Utils.h"
 
@@ -118,8 +117,9 @@ int main(int argc, char** argv) {
         interaction.CallsOf("MessageBox").size() + interaction.CallsOf("ShowModal").size();
     std::printf("%.6f files=%zu uninstall_lines=%zu boxes=%zu\n", Seconds(start, end), copied,
                 wizard.UninstallLines().size(), boxes);
-    if (Outcome != SetupOutcome::Completed) {
-        std::fprintf(stderr, "the run did not complete (outcome %d)\n", static_cast<int>(Outcome));
+    const SetupOutcome outcome = wizard.Run().outcome;
+    if (outcome != SetupOutcome::Completed) {
+        std::fprintf(stderr, "the run did not complete (outcome %d)\n", static_cast<int>(outcome));
         return 1;
     }
     if (copied != expected) {

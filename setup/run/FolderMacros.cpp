@@ -13,3 +13,15 @@ std::string ExpandFolderMacros(const std::string& text, const TFolderDirs& dirs)
     for (const auto& token : tokens) result = ReplaceAll(result, token.first, *token.second);
     return CollapseBackslashes(result);
 }
+
+TFolderDirs FolderDirsOf(const std::string& target, const std::string& common,
+                         const std::string& auxiliary, const TSystemFolders& system) {
+    TFolderDirs dirs;
+    dirs.application = NormalizeDir(target, true);
+    dirs.common = NormalizeDir(common, true);
+    dirs.auxiliary = NormalizeDir(auxiliary, true);
+    dirs.windows = NormalizeDir(system.windows, true);
+    dirs.system = NormalizeDir(system.system, true);
+    dirs.system16 = NormalizeDir(system.system16, true);
+    return dirs;
+}

@@ -4,6 +4,8 @@
 // windows.h.
 #include <string>
 
+#include "SystemFolders.h"
+
 // The directories the macros stand for, each with one trailing backslash.
 struct TFolderDirs {
     std::string application;   // "<Application Folder>": the target directory
@@ -17,3 +19,8 @@ struct TFolderDirs {
 // Every occurrence of each token replaced, then every run of backslashes after the first
 // character made one.
 std::string ExpandFolderMacros(const std::string& text, const TFolderDirs& dirs);
+
+// The macros' directories from the three installation directories and Windows' own folders
+// (each with or without its trailing backslash).
+TFolderDirs FolderDirsOf(const std::string& target, const std::string& common,
+                         const std::string& auxiliary, const TSystemFolders& system);

@@ -1,6 +1,7 @@
 #include "RunRecords.h"
 
 #include "FileNames.h"
+#include "PathText.h"
 #include "SScript.h"
 #include "UninstallRecords.h"
 #include "Utils.h"
@@ -58,7 +59,8 @@ std::vector<THeaderLine> OperationRecordLines(
                                         "|")});
     }
     const std::string library = script.Text(ScriptCommand::SET_EXECUTION_DLL_NAME);
-    if (!library.empty()) lines.push_back({RecordLine(RecordKind::ExecutionDll, library)});
+    if (!library.empty())
+        lines.push_back({RecordLine(RecordKind::ExecutionDll, FileNameOf(library))});
     for (const std::string& argument : script.List(ScriptCommand::SET_PERFORM_EXECUTE_OP))
         lines.push_back({RecordLine(RecordKind::ExecuteOp, argument)});
     lines.push_back(blockEnd);
@@ -86,6 +88,12 @@ std::vector<std::string> FileRecordLines(unsigned flags, const std::string& dest
     return lines;
 }
 
+std::vector<std::string> SkippedFileRecordLines(unsigned flags, const std::string& destination,
+                                                bool record) {
+    if (!record || IsKeptFile(flags) || !IsSharedFile(flags)) return {};
+    return {RecordLine(RecordKind::RemoveSharedFile, destination)};
+}
+
 std::vector<std::string> ScriptUninstallLinesFor(const TScript& script,
                                                  const std::string& targetDir) {
     std::vector<std::string> lines;
@@ -96,13 +104,6 @@ std::vector<std::string> ScriptUninstallLinesFor(const TScript& script,
         lines.push_back(std::move(expanded));
     }
     return lines;
-}
-
-bool IsProtectedDirectory(const std::string& dir, const std::vector<std::string>& protectedDirs) {
-    for (const std::string& candidate : protectedDirs) {
-        if (!candidate.empty() && EqualText(candidate, dir)) return true;
-    }
-    return false;
 }
 
 SetupType DefaultSetupType(const TScript& script) {

@@ -26,7 +26,8 @@ std::vector<std::string> ServiceFileNames(const TScript& script);
 
 // The records of the script's operations that close the header: registry, INI (field 0
 // through `expandPathMacros`), environment, the ticked associations, open-with, the execution
-// library and the execute items, each block followed by a forced empty line as the run
+// library (by its file name: the uninstaller loads it from its own folder) and the execute
+// items, each block followed by a forced empty line as the run
 // writes them.
 std::vector<THeaderLine> OperationRecordLines(
     const TScript& script, const std::vector<std::string>& tickedAssociations,
@@ -42,14 +43,16 @@ std::string DirectoryRecordLine(char mark, const std::string& dir);
 std::vector<std::string> FileRecordLines(unsigned flags, const std::string& destination,
                                          bool record, bool service);
 
+// The records of a file the overwrite mode left alone: a shared file's count was raised all the
+// same, so REMOVE_SHARED_FILE lowers it again (with `record` and the keep bit clear); nothing
+// else, the file is not the installation's.
+std::vector<std::string> SkippedFileRecordLines(unsigned flags, const std::string& destination,
+                                                bool record);
+
 // The script's own uninstall lines (SET_REMOVE_..., pass-through lines) with the first
 // "<TARGET_DIR>" of each replaced by the target directory.
 std::vector<std::string> ScriptUninstallLinesFor(const TScript& script,
                                                  const std::string& targetDir);
-
-// True when `dir` equals (ignoring case) one of the non-empty `protectedDirs`: folders of
-// Windows that are never recorded for removal.
-bool IsProtectedDirectory(const std::string& dir, const std::vector<std::string>& protectedDirs);
 
 // The setup type whose button starts checked: Typical, or Custom when the page list has no
 // setup-type page.

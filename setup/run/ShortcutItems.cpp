@@ -25,14 +25,15 @@ std::string WithBackslashes(std::string path) {
     return path;
 }
 
-// The levels of a Start-menu folder, outermost first; empty parts ("a\\b", a trailing "\")
-// are no levels.
+// The levels of a Start-menu folder, outermost first, each trimmed; empty parts ("a\\b", a
+// trailing "\") are no levels.
 std::vector<std::string> FolderLevels(const std::string& folder) {
     std::vector<std::string> levels;
     const std::string list = "\\" + WithBackslashes(folder) + "\\";
     const int count = DelimCount(list);
     for (int i = 0; i < count; ++i) {
-        std::string level = DelimItem(list, i);
+        // A blank at either end of a level is not part of the folder Windows makes.
+        std::string level = TrimText(DelimItem(list, i));
         if (!level.empty()) levels.push_back(std::move(level));
     }
     return levels;
@@ -77,15 +78,25 @@ bool IsValidLinkTarget(const std::string& target,
     return !target.empty() && fileExists && fileExists(target);
 }
 
-std::vector<std::string> ShortcutRecords(const std::string& result, const std::string& folder) {
+std::vector<std::string> ShortcutRecords(const std::string& result, const std::string& folder,
+                                         const std::string& name, bool folderMadeByRun) {
     if (result.empty()) return {};
-    if (EndsWithText(result, ".lnk") || EndsWithText(result, ".url"))
-        return {RecordLine(RecordKind::RemoveFile, result)};
     const std::vector<std::string> levels = FolderLevels(folder);
-    if (levels.empty()) return {};
-    std::vector<std::string> records = {RecordLine(RecordKind::ForceRemoveFolder, result)};
+    const bool isFile = EndsWithText(result, ".lnk") || EndsWithText(result, ".url");
+    std::vector<std::string> records;
+    if (isFile) records.push_back(RecordLine(RecordKind::RemoveFile, result));
+    if (levels.empty()) return records;
+    // The shortcut's own sub-folder: removed with its contents when this run made it; one
+    // that was there before (another product's) loses only this link and goes when empty.
+    const std::string linkFolder = isFile ? FileDirOf(result) : result;
+    if (folderMadeByRun) {
+        records.push_back(RecordLine(RecordKind::ForceRemoveFolder, linkFolder));
+    } else {
+        if (!isFile) records.push_back(RecordLine(RecordKind::RemoveFile, linkFolder + "\\" + name + ".lnk"));
+        records.push_back(RecordLine(RecordKind::RemoveFolder, linkFolder));
+    }
     // Each parent up to the first level of the folder is removed when it is left empty.
-    std::string parent = WithBackslashes(result);
+    std::string parent = WithBackslashes(linkFolder);
     for (size_t level = levels.size() - 1; level > 0; --level) {
         const int at = LastPos(UpperText("\\" + levels[level]), UpperText(parent));
         if (at == 0) break;

@@ -41,9 +41,12 @@ int ShowCommandFor(const std::string& windowState);
 bool IsValidLinkTarget(const std::string& target,
                        const std::function<bool(const std::string&)>& fileExists);
 
-// The uninstall records for what CreateDori gave back: "REMOVE_FILE(result)" for a ".lnk" or
-// ".url" file (ignoring case); otherwise, when the folder is not empty, result is the
-// shortcut's sub-folder: "FORCE_REMOVE_FOLDER(result)" followed by one "REMOVE_FOLDER(parent)"
-// per level above it up to the first level of the folder ("/" read as "\"). Nothing for an
-// empty result or, for a sub-folder result, an empty folder.
-std::vector<std::string> ShortcutRecords(const std::string& result, const std::string& folder);
+// The uninstall records of a Programs shortcut, from what CreateDori gave back (`result`), the
+// link's sub-folder and name, and whether this run made that sub-folder. A ".lnk" or ".url"
+// file result gives REMOVE_FILE of it. When the link lies in a sub-folder (a non-empty
+// `folder`; a non-file result is that sub-folder): FORCE_REMOVE_FOLDER of the sub-folder when
+// this run made it, else REMOVE_FILE of the link ("\" + name + ".lnk" for a folder result)
+// and REMOVE_FOLDER of the sub-folder; then one REMOVE_FOLDER per level above it up to the
+// first level of the folder ("/" read as "\", levels trimmed). Nothing for an empty result.
+std::vector<std::string> ShortcutRecords(const std::string& result, const std::string& folder,
+                                         const std::string& name, bool folderMadeByRun);

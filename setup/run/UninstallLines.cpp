@@ -1,34 +1,23 @@
 #include "UninstallLines.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "MsgBoxText.h"
 #include "PathText.h"
+#include "TextFile.h"
 #include "Utils.h"
 
-namespace {
-
-// The lines of the file at `path`; false when it cannot be read (or does not exist).
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    lines = SplitLines(text);
+bool TUninstallLines::Load(const std::string& path) {
+    // A script left by an earlier installation into the same directory is extended.
+    loaded_ = true;
+    std::string text;
+    if (!ReadTextFile(path, text)) return false;
+    lines_ = SplitLines(text);
+    seen_.clear();
+    for (const std::string& loaded : lines_) seen_.insert(UpperText(loaded));
     return true;
 }
 
-}  // namespace
-
 bool TUninstallLines::Add(const std::string& path, const std::string& line, bool force) {
-    if (!loaded_) {
-        // A script left by an earlier installation into the same directory is extended.
-        loaded_ = true;
-        if (lines_.empty() && ReadLines(path, lines_)) {
-            for (const std::string& loaded : lines_) seen_.insert(UpperText(loaded));
-        }
-    }
+    if (!loaded_) Load(path);
     if (!AddLine(line, force)) return false;
     // A failed save is made good by the next one, which writes whatever is missing.
     file_.Save(path, lines_);

@@ -10,9 +10,13 @@
 
 class TUninstallLines {
 public:
+    // Takes up the file at `path`: its lines become the list, so that a script left by an
+    // earlier installation is extended. False when there is no such file or it cannot be read
+    // (the list stays empty); either way no later Add loads it again.
+    bool Load(const std::string& path);
     // Adds one line by the rules below and saves the file at `path` (a failed save is
-    // ignored; the line is saved with the next one). At the first line of the object, an
-    // existing file at `path` is loaded first (an unreadable one leaves the list empty).
+    // ignored; the line is saved with the next one). When nothing was loaded yet, an existing
+    // file at `path` is loaded first (an unreadable one leaves the list empty).
     //  - an empty line when the list is not empty and its last line is empty: force := false;
     //  - a non-empty line that ends with ")" and holds no "=" gets a ";";
     //  - unless forced: a line equal, ignoring case, to one already in the list is dropped.

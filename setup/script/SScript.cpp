@@ -66,7 +66,6 @@ void TScript::Reset() {
     lines_.clear();
     groups_.clear();
     copyNames_.clear();
-    copyCounts_.clear();
     uninstallLines_.clear();
     subDir_.clear();
     subDirPending_ = false;
@@ -163,11 +162,7 @@ void TScript::CopyFiles(const std::string& list, const std::string& line) {
     for (int i = 0; i < count; ++i) {
         // Kept as the run will ask: it names the source by the entry's name, flags dropped,
         // and compares only the file-name part.
-        std::string name = FileNameOf(ParseFileEntry(DelimItem(wrapped, i)).name);
-        TCopyCount& counted = copyCounts_[UpperText(name)];
-        ++counted.mentions;
-        ++counted.remaining;
-        copyNames_.push_back(std::move(name));
+        copyNames_.push_back(FileNameOf(ParseFileEntry(DelimItem(wrapped, i)).name));
     }
 }
 
@@ -255,20 +250,3 @@ bool TScript::HasPage(const std::string& name) const {
     return !name.empty() && PosText(name, Text(ScriptCommand::SET_DIALOGS)) > 0;
 }
 
-std::vector<std::string> TScript::CopyNames() const {
-    // Taking a name uses up its earliest mentions, so the later ones are those left.
-    std::unordered_map<std::string, int> passed;
-    std::vector<std::string> names;
-    for (const std::string& name : copyNames_) {
-        const std::string key = UpperText(name);
-        const TCopyCount& counted = copyCounts_.at(key);
-        if (passed[key]++ >= counted.mentions - counted.remaining) names.push_back(name);
-    }
-    return names;
-}
-
-bool TScript::TakeCopyName(const std::string& path) {
-    auto found = copyCounts_.find(UpperText(FileNameOf(path)));
-    if (found == copyCounts_.end() || found->second.remaining == 0) return false;
-    return --found->second.remaining > 0;
-}

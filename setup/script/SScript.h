@@ -6,7 +6,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "ScriptCommands.h"
@@ -54,8 +53,8 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     const std::vector<TScriptGroup>& Groups() const { return groups_; }
     // The files named by SET_COPY_FILES as the run asks for them (the file-name part of each
-    // entry's name, without its flags prefix), once per mention not yet taken, in script order.
-    std::vector<std::string> CopyNames() const;
+    // entry's name, without its flags prefix), once per mention, in script order.
+    const std::vector<std::string>& CopyNames() const { return copyNames_; }
     // Lines for UnInstall.txt, in script order.
     const std::vector<std::string>& UninstallLines() const { return uninstallLines_; }
     bool UsesCommonFolder() const { return usesCommonFolder_; }
@@ -71,10 +70,6 @@ public:
     std::string CurrentPage() const;
     // Substring test ignoring case: "Custom" finds "CustomDlg".
     bool HasPage(const std::string& name) const;
-
-    // Takes one mention of the path's file name (ignoring case); true when another mention is
-    // still to come.
-    bool TakeCopyName(const std::string& path);
 
 private:
     void Reset();
@@ -96,12 +91,7 @@ private:
 
     std::vector<std::string> lines_;
     std::vector<TScriptGroup> groups_;
-    struct TCopyCount {
-        int mentions = 0;
-        int remaining = 0;
-    };
-    std::vector<std::string> copyNames_;                      // every mention, as read
-    std::unordered_map<std::string, TCopyCount> copyCounts_;  // by upper-case name
+    std::vector<std::string> copyNames_;   // every mention, as read
     std::vector<std::string> uninstallLines_;
     std::string subDir_;
     bool subDirPending_ = false;

@@ -28,6 +28,14 @@ TEST(DelimList, CountAndItem) {
     }
 }
 
+TEST(DelimList, ItemsAgreeWithItemAtEveryIndex) {
+    for (const char* list : {"|a|b|c|", "|a|b", "||", "", "|", ",Welcome,,License,", "|x"}) {
+        std::vector<std::string> expected;
+        for (int i = 0; i < DelimCount(list); ++i) expected.push_back(DelimItem(list, i));
+        EXPECT_EQ(DelimItems(list), expected) << list;
+    }
+}
+
 struct SetCase {
     const char* list;
     int index;

@@ -15,7 +15,6 @@
 #include "SMain.h"
 #include "SScript.h"
 #include "ScriptedInteraction.h"
-#include "SetupFlags.h"
 #include "Wait.h"
 #include "scratch_dir.h"
 
@@ -151,10 +150,7 @@ TEST(Drawing, TildeLinesAreDrawnTwiceAsLarge) {
 
 class BackgroundTest : public ::testing::Test {
 protected:
-    BackgroundTest() {
-        ResetSetupFlags();
-        LoadBuiltInLanguage();
-    }
+    BackgroundTest() { LoadBuiltInLanguage(); }
 
     TSMainForm& Open(const std::string& scriptText) {
         script_.LoadText("SET_PROG_NAME(Korvan Suite)\r\nSET_PROG_VERSION(2.1)\r\n"
@@ -251,7 +247,7 @@ TEST_F(BackgroundTest, ClosingDeletesTheDynamicDataKey) {
     TSMainForm& background = Open("");
     background.FormShow();
     background.ForceCloseProg();
-    EXPECT_TRUE(BackgroundClosing);
+    EXPECT_TRUE(background.Session().backgroundClosing);
     EXPECT_FALSE(RegKeyExists(key));
     EXPECT_TRUE(interaction_.CallsOf("ShowModal").empty());   // no Exit Setup question
 }
@@ -262,8 +258,8 @@ TEST_F(BackgroundTest, TheWizardsCloseClosesTheBackground) {
     background.StartupTimerTimer();
     background.Show();
     background.Wizard()->CloseSetup();
-    EXPECT_TRUE(WizardClosed);
-    EXPECT_TRUE(BackgroundClosing);
+    EXPECT_TRUE(background.Session().wizardClosed);
+    EXPECT_TRUE(background.Session().backgroundClosing);
     EXPECT_FALSE(background.Wizard()->Visible());
 }
 
@@ -283,8 +279,6 @@ TEST_F(BackgroundTest, ClosingTheBackgroundAsksTheExitQuestion) {
 
 class BillboardTest : public ::testing::Test {
 protected:
-    BillboardTest() { ResetSetupFlags(); }
-
     // Pumps messages until the billboard shows `item` (the display runs through a thread).
     bool WaitForItem(const TBillboardForm& billboard, int item) {
         for (int i = 0; i < 200 && billboard.ShownItem() != item; ++i) WaitProcessing(10);
@@ -346,12 +340,13 @@ TEST_F(BillboardTest, HoldsWhileTheExitQuestionIsOpen) {
     ASSERT_TRUE(billboard.CreateBillboard(nullptr, "|0|", {scratch_ / "a.txt", scratch_ / "b.txt"},
                                           true));
     EXPECT_TRUE(billboard.Button1.Visible());
-    ExitDialogOpen = true;
+    bool exitDialogOpen = true;
+    billboard.HoldStill = [&exitDialogOpen] { return exitDialogOpen; };
     billboard.Show();
     ASSERT_TRUE(WaitForItem(billboard, 0));
     WaitProcessing(1500);
     EXPECT_EQ(billboard.ShownItem(), 0);
-    ExitDialogOpen = false;
+    exitDialogOpen = false;
     ASSERT_TRUE(WaitForItem(billboard, 1));
 
     billboard.Button1Click();
@@ -362,7 +357,6 @@ TEST_F(BillboardTest, HoldsWhileTheExitQuestionIsOpen) {
 class CopyBarTest : public ::testing::Test {
 protected:
     CopyBarTest() {
-        ResetSetupFlags();
         WriteFileBytes(scratch_ / "a.txt", "a");
         script_.LoadText("SET_BILLBOARD_FILE(|1||||||||||||||||||1|)\r\nSET_BILLBOARD_FILE(a.txt)\r\n");
     }
@@ -375,6 +369,7 @@ protected:
             return confirm_;
         };
         wizard.sourceFile = [this](const std::string& name) { return scratch_ / name; };
+        wizard.stopCopy = [this] { ++stops_; };
         bar_ = std::make_unique<TCopyBarForm>();
         EXPECT_TRUE(bar_->CreateCopyBar(nullptr, script_, wizard));
         bar_->Show();
@@ -387,6 +382,7 @@ protected:
     bool copying_ = false;
     bool confirm_ = false;
     int questions_ = 0;
+    int stops_ = 0;
 };
 
 TEST_F(CopyBarTest, PlacedAtTheBottomCentreWithItsBillboard) {
@@ -409,20 +405,23 @@ TEST_F(CopyBarTest, CancelWithoutACopyClosesTheBillboardWithoutAsking) {
     EXPECT_EQ(bar.Billboard(), nullptr);
     EXPECT_EQ(questions_, 0);
     EXPECT_FALSE(bar.CopyBarCancelled());
+    EXPECT_EQ(stops_, 0);
 }
 
-TEST_F(CopyBarTest, CancelDuringTheCopyAsksFirst) {
+TEST_F(CopyBarTest, CancelDuringTheCopyAsksFirstThenStopsTheCopy) {
     TCopyBarForm& bar = Open();
     copying_ = true;
     bar.CancelButton.Click();   // Resume
     EXPECT_EQ(questions_, 1);
     EXPECT_NE(bar.Billboard(), nullptr);
     EXPECT_FALSE(bar.CopyBarCancelled());
+    EXPECT_EQ(stops_, 0);
     confirm_ = true;
     bar.CancelButton.Click();
     EXPECT_EQ(questions_, 2);
     EXPECT_EQ(bar.Billboard(), nullptr);
     EXPECT_TRUE(bar.CopyBarCancelled());
+    EXPECT_EQ(stops_, 1);   // the run stops before its next file
 }
 
 TEST_F(CopyBarTest, FinishWaitsForTheLastItemWhenAsked) {

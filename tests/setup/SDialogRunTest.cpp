@@ -14,7 +14,6 @@
 #include "SLang.h"
 #include "SScript.h"
 #include "ScriptedInteraction.h"
-#include "SetupFlags.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
 #include "Timer.h"
@@ -36,7 +35,6 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 class RunTest : public ::testing::Test {
 protected:
     RunTest() {
-        ResetSetupFlags();
         LoadBuiltInLanguage();
         CreateDirectoryA(package_.c_str(), nullptr);
         WriteFileBytes(package_ + "\\UnInstall.exe", "uninstaller");
@@ -50,6 +48,7 @@ protected:
                 DeleteRegKey(argument);
         }
         for (const std::string& link : links_) DeleteFileA(link.c_str());
+        for (const std::string& folder : linkFolders_) RemoveDirectoryA(folder.c_str());
         wizard_.reset();
         SetOsVersionForTest(nullptr);
     }
@@ -89,6 +88,7 @@ protected:
     TScript script_;
     std::unique_ptr<TSDialogForm> wizard_;
     std::vector<std::string> links_;
+    std::vector<std::string> linkFolders_;   // removed after the links, innermost first
 };
 
 TEST_F(RunTest, FilesAreInstalledWithTheirFlagsAndRecordedInOrder) {
@@ -167,7 +167,6 @@ TEST_F(RunTest, SecondInstallIntoTheSameDirectoryAddsNoRepeatedLine) {
                                "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n";
     Install(script);
     const std::vector<std::string> first = Script();
-    ResetSetupFlags();
     Install(script);
     const std::vector<std::string> second = Script();
     EXPECT_EQ(second.size(), first.size());
@@ -190,7 +189,7 @@ TEST_F(RunTest, AFileListedTwiceIsCopiedFirstAndMovedLast) {
     EXPECT_EQ(ReadFileBytes(target_ + "\\Two\\sub\\lib.dll"), "shared library");
     // The last mention moved the package's file (same drive, no SET_USE_COPY).
     EXPECT_FALSE(FileExists(package_ + "\\sub\\lib.dll"));
-    EXPECT_EQ(wizard.RegisterFiles(), std::vector<std::string>{target_ + "\\One\\sub\\lib.dll"});
+    EXPECT_EQ(wizard.Run().registerFiles, std::vector<std::string>{target_ + "\\One\\sub\\lib.dll"});
     DeleteRegKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs");
 }
 
@@ -198,7 +197,7 @@ TEST_F(RunTest, MissingSourceStopsTheRunWithItsMessage) {
     Package("a.txt", "a");
     Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|2|x|1)\r\n"
             "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(missing.txt|a.txt)\r\n");
-    EXPECT_EQ(Outcome, SetupOutcome::Failed);
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Failed);
     const auto boxes = interaction_.CallsOf("MessageBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("missing.txt"), std::string::npos);
@@ -238,7 +237,7 @@ TEST_F(RunTest, LockedDestinationIsReplacedAtTheNextRestart) {
     TSDialogForm& wizard = Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
                                    "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
     CloseHandle(lock);
-    EXPECT_TRUE(wizard.RestartNeeded);
+    EXPECT_TRUE(wizard.Run().restartNeeded);
     EXPECT_EQ(ReadFileBytes(target_ + "\\Xa.txt"), "new");
     EXPECT_TRUE(Contains(Log(), "  Copy File: " + target_ + "\\a.txt ... OK Delayed"));
     RegKey sessionManager;
@@ -291,18 +290,18 @@ TEST_F(RunTest, ShortcutsAreMadeWhereAskedAndRecorded) {
     ASSERT_FALSE(programs.empty());
     links_ = {programs + "\\Korvan Run Test\\Suite\\Korvan.lnk", programs + "\\Korvan Web\\Home Page.url",
               desktop + "\\Korvan Run Test.lnk"};
+    linkFolders_ = {programs + "\\Korvan Run Test\\Suite", programs + "\\Korvan Run Test",
+                    programs + "\\Korvan Web"};
     for (const std::string& link : links_) EXPECT_TRUE(FileExists(link)) << link;
     const std::vector<std::string> lines = Script();
     EXPECT_TRUE(Contains(lines, "FORCE_REMOVE_FOLDER(" + programs + "\\Korvan Run Test\\Suite);"));
     EXPECT_TRUE(Contains(lines, "REMOVE_FOLDER(" + programs + "\\Korvan Run Test);"));
-    // An Internet shortcut is recorded by its file, also in a sub-folder.
+    // An Internet shortcut is recorded by its file, and its folder like a link's.
     EXPECT_TRUE(Contains(lines, "REMOVE_FILE(" + programs + "\\Korvan Web\\Home Page.url);"));
+    EXPECT_TRUE(Contains(lines, "FORCE_REMOVE_FOLDER(" + programs + "\\Korvan Web);"));
     EXPECT_TRUE(Contains(lines, "REMOVE_FILE(" + desktop + "\\Korvan Run Test.lnk);"));
     EXPECT_TRUE(Contains(Log(), "Create Desktop Dori:"));
     EXPECT_EQ(wizard.Caption(), "Setup Complete");
-    RemoveDirectoryA((programs + "\\Korvan Run Test\\Suite").c_str());
-    RemoveDirectoryA((programs + "\\Korvan Run Test").c_str());
-    RemoveDirectoryA((programs + "\\Korvan Web").c_str());
 }
 
 TEST_F(RunTest, ConfirmedCancelStopsBeforeTheNextFileAndSkipsTheOperations) {
@@ -331,7 +330,7 @@ TEST_F(RunTest, ConfirmedCancelStopsBeforeTheNextFileAndSkipsTheOperations) {
     // A close asked for while the first file is shown: the run notices before the second.
     PostMessageA(wizard.Handle(), WM_CLOSE, 0, 0);
     wizard.CopyFilesTimerTimer();
-    EXPECT_TRUE(StopCopy);
+    EXPECT_TRUE(wizard.Run().StopRequested());
     EXPECT_FALSE(FileExists(target_ + "\\b.txt"));
     EXPECT_FALSE(RegKeyExists("HKEY_CURRENT_USER\\Software\\KorvanRunTest"));
     EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
@@ -373,7 +372,7 @@ TEST_F(RunTest, ASilentSetupShowsNoCopyBar) {
     EXPECT_EQ(wizard.ProgressBar1.Position(), 1);
 }
 
-TEST_F(RunTest, ConfirmedCancelOnTheCopyBarLetsTheCopyFinishAndClosesTheWizard) {
+TEST_F(RunTest, ConfirmedCancelOnTheCopyBarStopsBeforeTheNextFileAndClosesTheWizard) {
     std::string files;
     for (int i = 0; i < 100; ++i) {
         const std::string name = "f" + std::to_string(i) + ".txt";
@@ -384,7 +383,7 @@ TEST_F(RunTest, ConfirmedCancelOnTheCopyBarLetsTheCopyFinishAndClosesTheWizard) 
     bool clicked = false;
     ui::Timer clicker(10, true);
     clicker.OnTimer = [&] {
-        if (clicked || !wizard_ || !wizard_->CopyBar() || !wizard_->CopyInProgress) return;
+        if (clicked || !wizard_ || !wizard_->CopyBar() || !wizard_->Run().copyInProgress) return;
         clicked = true;
         wizard_->CopyBar()->CancelButton.Click();
     };
@@ -393,17 +392,20 @@ TEST_F(RunTest, ConfirmedCancelOnTheCopyBarLetsTheCopyFinishAndClosesTheWizard) 
         "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(" + files + ")\r\n");
     ASSERT_TRUE(clicked) << "the copy ended before the timer fired";
     EXPECT_TRUE(wizard.CopyBar()->CopyBarCancelled());
-    EXPECT_TRUE(FileExists(target_ + "\\f99.txt"));   // the copy itself goes on
-    EXPECT_TRUE(Contains(Log(), "Execute After Copy"));
+    EXPECT_FALSE(FileExists(target_ + "\\f99.txt"));
+    EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
+    // What was placed before the stop is recorded for the uninstaller.
+    EXPECT_TRUE(FileExists(target_ + "\\f0.txt"));
+    EXPECT_TRUE(Contains(Script(), "REMOVE_FILE(" + target_ + "\\f0.txt);"));
     EXPECT_NE(wizard.Caption(), "Setup Complete");
     EXPECT_TRUE(wizard.StopTimer.TimerEnabled());     // the close waits for the run's end
-    EXPECT_EQ(Outcome, SetupOutcome::Cancelled);
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Cancelled);
 }
 
 TEST_F(RunTest, AFailedRunTakesTheCopyBarAwayWithTheWizard) {
     Install("SET_USE_COPY\r\nSET_ADD_BILLBOARD\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
             "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(missing.txt)\r\n");
-    EXPECT_EQ(Outcome, SetupOutcome::Failed);
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Failed);
     ASSERT_NE(wizard_->CopyBar(), nullptr);
     EXPECT_FALSE(wizard_->CopyBar()->Visible());   // no bar left behind on its own
     EXPECT_FALSE(wizard_->Visible());

@@ -10,7 +10,6 @@
 #include "SLang.h"
 #include "SScript.h"
 #include "ScriptedInteraction.h"
-#include "SetupFlags.h"
 #include "SysInfo.h"
 #include "scratch_dir.h"
 
@@ -22,10 +21,7 @@ using testsupport::WriteFileBytes;
 
 class WizardTest : public ::testing::Test {
 protected:
-    WizardTest() {
-        ResetSetupFlags();
-        LoadBuiltInLanguage();
-    }
+    WizardTest() { LoadBuiltInLanguage(); }
 
     // A wizard over the script, its package folder being the scratch folder and its target a
     // folder inside it; prepared and shown as the start-up code does.
@@ -172,30 +168,30 @@ TEST_F(WizardTest, CancelAnsweredWithResumeStaysAndWithExitCloses) {
     interaction_.QueueModalResult(ui::mrCancel);
     wizard.CancelButtonClick();
     EXPECT_TRUE(wizard.Visible());
-    EXPECT_FALSE(ExitConfirmed);
-    EXPECT_FALSE(StopCopy);
+    EXPECT_FALSE(wizard.Session().exitConfirmed);
+    EXPECT_FALSE(wizard.Run().StopRequested());
 
     interaction_.QueueModalResult(ui::mrOk);
     wizard.CancelButtonClick();
     EXPECT_FALSE(wizard.Visible());
-    EXPECT_TRUE(ExitConfirmed);
-    EXPECT_TRUE(WizardClosed);
-    EXPECT_EQ(Outcome, SetupOutcome::Cancelled);
+    EXPECT_TRUE(wizard.Session().exitConfirmed);
+    EXPECT_TRUE(wizard.Session().wizardClosed);
+    EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Cancelled);
     EXPECT_EQ(interaction_.CallsOf("ShowModal").size(), 2u);
 }
 
 TEST_F(WizardTest, ExitDuringTheRunWaitsForTheRunToReturn) {
     TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg)\r\n");
     wizard.SetVisible(true);
-    wizard.RunInProgress = true;
+    wizard.Run().runInProgress = true;
     interaction_.QueueModalResult(ui::mrOk);
     wizard.CancelButtonClick();
-    EXPECT_TRUE(StopCopy);
+    EXPECT_TRUE(wizard.Run().StopRequested());
     EXPECT_TRUE(wizard.Visible());
     EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
     wizard.StopTimerTimer();
     EXPECT_TRUE(wizard.Visible());
-    wizard.RunInProgress = false;
+    wizard.Run().runInProgress = false;
     wizard.StopTimerTimer();
     EXPECT_FALSE(wizard.Visible());
     EXPECT_EQ(interaction_.CallsOf("ShowModal").size(), 1u);
@@ -212,19 +208,19 @@ TEST_F(WizardTest, CompletePageFinishesWithoutTheQuestionAndHandsOverTheLaunch) 
     EXPECT_EQ(wizard.NextButton.Caption(), "&Finish");
     EXPECT_FALSE(wizard.BackButton.Enabled());
     EXPECT_TRUE(wizard.LaunchCheckBox.Checked());
-    EXPECT_TRUE(ExitConfirmed);
+    EXPECT_TRUE(wizard.Session().exitConfirmed);
     wizard.NextButtonClick();
     EXPECT_FALSE(wizard.Visible());
-    EXPECT_EQ(Outcome, SetupOutcome::Completed);
-    EXPECT_EQ(wizard.AfterSetup.launchProgram, target_ + "\\Korvan.exe");
-    EXPECT_EQ(wizard.AfterSetup.launchWorkDir, target_ + "\\");
+    EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Completed);
+    EXPECT_EQ(wizard.Run().afterSetup.launchProgram, target_ + "\\Korvan.exe");
+    EXPECT_EQ(wizard.Run().afterSetup.launchWorkDir, target_ + "\\");
     EXPECT_TRUE(interaction_.CallsOf("ShowModal").empty());
 }
 
 TEST_F(WizardTest, RestartVariantHidesTheLaunchChoiceButKeepsItChecked) {
     TSDialogForm& wizard = Open("SET_DIALOGS(CompleteDlg)\r\nSET_PROPOSE_LAUNCH\r\n"
                                 "SET_PROPOSE_LAUNCH_CHECKED\r\nSET_PROPOSE_RESTART\r\n");
-    EXPECT_TRUE(wizard.RestartNeeded);
+    EXPECT_TRUE(wizard.Run().restartNeeded);
     EXPECT_TRUE(wizard.GroupBox2.Visible());
     EXPECT_FALSE(wizard.LaunchCheckBox.Visible());
     EXPECT_TRUE(wizard.LaunchCheckBox.Checked());
@@ -238,10 +234,10 @@ TEST_F(WizardTest, RestartVariantHidesTheLaunchChoiceButKeepsItChecked) {
 TEST_F(WizardTest, EmptyPageListFinishesAtTheFirstNext) {
     TSDialogForm& wizard = Open("");
     wizard.SetVisible(true);
-    EXPECT_EQ(Outcome, SetupOutcome::Cancelled);
+    EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Cancelled);
     wizard.NextButtonClick();
     EXPECT_FALSE(wizard.Visible());
-    EXPECT_EQ(Outcome, SetupOutcome::Completed);
+    EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Completed);
 }
 
 TEST_F(WizardTest, UnknownPageNameFinishesThere) {
@@ -249,7 +245,7 @@ TEST_F(WizardTest, UnknownPageNameFinishesThere) {
     wizard.SetVisible(true);
     wizard.NextButtonClick();
     EXPECT_FALSE(wizard.Visible());
-    EXPECT_EQ(Outcome, SetupOutcome::Completed);
+    EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Completed);
 }
 
 TEST_F(WizardTest, SilentSetupStartsTheRunOnTheCopyPageAndClosesAfterIt) {
@@ -264,7 +260,7 @@ TEST_F(WizardTest, SilentSetupStartsTheRunOnTheCopyPageAndClosesAfterIt) {
     EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
     wizard.StopTimerTimer();
     EXPECT_FALSE(wizard.Visible());
-    EXPECT_EQ(Outcome, SetupOutcome::Completed);
+    EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Completed);
 }
 
 TEST_F(WizardTest, HiddenWizardIsPlacedAlmostWhollyOffScreen) {

@@ -258,42 +258,18 @@ TEST(SScript, PageNavigation) {
     EXPECT_FALSE(script.HasPage(""));
 }
 
-TEST(SScript, TakeCopyNameTellsWhetherTheFileComesAgain) {
-    Loaded loaded(
-        "SET_GROUP_DATA(G|1|1|1|1|G|1)\nSET_COPY_FILES(Korvan.exe|readme.txt)\n"
-        "SET_SUB_DIR(x)\nSET_COPY_FILES(*KORVAN.EXE)");
-    TScript& script = loaded.script;
-    EXPECT_TRUE(script.TakeCopyName("C:\\src\\korvan.exe"));
-    EXPECT_FALSE(script.TakeCopyName("C:\\src\\Korvan.exe"));
-    EXPECT_FALSE(script.TakeCopyName("C:\\src\\Korvan.exe"));
-    EXPECT_FALSE(script.TakeCopyName("readme.txt"));
-    EXPECT_TRUE(script.CopyNames().empty());
-}
-
-// The run asks with the source path of each entry: flags prefix gone, sub-path included. A name
-// listed twice must keep its source for the second copy.
+// The run asks with the source path of each entry: flags prefix gone, sub-path included.
 TEST(SScript, CopyNamesAreKeptAsTheRunAsksForThem) {
     Loaded loaded(
         "SET_GROUP_DATA(G|1|1|1|1|G|1)\n"
         "SET_COPY_FILES(3*sub\\lib.dll| 00012#readme.txt |16*keep.dat)\n"
         "SET_SUB_DIR(x)\n"
         "SET_COPY_FILES(lib.dll|*00012#README.TXT)");
-    TScript& script = loaded.script;
-    EXPECT_EQ(script.CopyNames(), (Lines{"lib.dll", "00012#readme.txt", "keep.dat", "lib.dll",
-                                         "00012#README.TXT"}));
-    EXPECT_TRUE(script.TakeCopyName("C:\\src\\sub\\lib.dll"));
-    EXPECT_EQ(script.CopyNames(),
-              (Lines{"00012#readme.txt", "keep.dat", "lib.dll", "00012#README.TXT"}));
-    EXPECT_FALSE(script.TakeCopyName("C:\\src\\lib.dll"));
-    EXPECT_TRUE(script.TakeCopyName("C:\\src\\00012#readme.txt"));
-    EXPECT_FALSE(script.TakeCopyName("C:\\src\\00012#readme.txt"));
-    EXPECT_FALSE(script.TakeCopyName("C:\\src\\keep.dat"));
-    EXPECT_FALSE(script.TakeCopyName("C:\\src\\lib.dll"));
-    EXPECT_TRUE(script.CopyNames().empty());
-
-    // A new load starts the counts afresh.
-    script.LoadText("SET_GROUP_DATA(G|1|1|1|1|G|1)\nSET_COPY_FILES(lib.dll|lib.dll)");
-    EXPECT_TRUE(script.TakeCopyName("C:\\src\\lib.dll"));
+    EXPECT_EQ(loaded.script.CopyNames(), (Lines{"lib.dll", "00012#readme.txt", "keep.dat",
+                                                "lib.dll", "00012#README.TXT"}));
+    // A new load starts afresh.
+    loaded.script.LoadText("SET_GROUP_DATA(G|1|1|1|1|G|1)\nSET_COPY_FILES(a.txt)");
+    EXPECT_EQ(loaded.script.CopyNames(), (Lines{"a.txt"}));
 }
 
 }  // namespace

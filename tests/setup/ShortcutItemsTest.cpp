@@ -80,30 +80,51 @@ TEST(ShortcutItems, ValidTargets) {
 
 TEST(ShortcutItems, RecordsOfAShortcut) {
     const std::string programs = "C:\\Menu\\Programs\\";
+    const bool made = true;
+    const bool existed = false;
     struct Case {
         const char* label;
         std::string result;
         std::string folder;
+        bool madeByRun;
         Lines records;
     } cases[] = {
-        {"Link", programs + "Acme\\App.lnk", "Acme", {"REMOVE_FILE(" + programs + "Acme\\App.lnk)"}},
-        {"UrlAnyCase", programs + "Site.URL", "", {"REMOVE_FILE(" + programs + "Site.URL)"}},
-        {"FolderDirectlyInPrograms", programs + "Tools", "Tools",
+        {"FolderDirectlyInPrograms", programs + "Tools", "Tools", made,
          {"FORCE_REMOVE_FOLDER(" + programs + "Tools)"}},
-        {"TwoLevels", programs + "Acme\\Suite", "Acme\\Suite",
+        {"TwoLevels", programs + "Acme\\Suite", "Acme\\Suite", made,
          {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
-        {"ThreeLevelsWithSlashes", programs + "Acme\\Suite\\Docs", "Acme/Suite/Docs",
+        {"ThreeLevelsWithSlashes", programs + "Acme\\Suite\\Docs", "Acme/Suite/Docs", made,
          {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite\\Docs)",
           "REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
-        {"LevelFoundFromTheEnd", programs + "Suite\\Suite", "Suite\\Suite",
+        {"LevelFoundFromTheEnd", programs + "Suite\\Suite", "Suite\\Suite", made,
          {"FORCE_REMOVE_FOLDER(" + programs + "Suite\\Suite)",
           "REMOVE_FOLDER(" + programs + "Suite)"}},
-        {"NoFolder", programs + "Acme", "", {}},
+        // Windows makes the folder without the blank: its levels are recorded the same way.
+        {"TrailingBlank", programs + "Acme\\Suite", "Acme\\Suite ", made,
+         {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
+        // Another product's folder keeps its other shortcuts: only this link goes, and the
+        // folder when it is left empty.
+        {"FolderThatExistedBefore", programs + "Acme\\Suite", "Acme\\Suite", existed,
+         {"REMOVE_FILE(" + programs + "Acme\\Suite\\App.lnk)",
+          "REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
+        // A file result in a sub-folder (an Internet shortcut, "Check for New Update") takes
+        // its folders with it like any other link.
+        {"UrlInASubFolder", programs + "Acme\\Web\\Site.url", "Acme\\Web", made,
+         {"REMOVE_FILE(" + programs + "Acme\\Web\\Site.url)",
+          "FORCE_REMOVE_FOLDER(" + programs + "Acme\\Web)", "REMOVE_FOLDER(" + programs + "Acme)"}},
+        {"LinkFileInAFolderThatExisted", programs + "Acme\\Check for New Update.lnk", "Acme",
+         existed,
+         {"REMOVE_FILE(" + programs + "Acme\\Check for New Update.lnk)",
+          "REMOVE_FOLDER(" + programs + "Acme)"}},
+        {"UrlAnyCaseWithoutFolder", programs + "Site.URL", "", made,
+         {"REMOVE_FILE(" + programs + "Site.URL)"}},
+        {"NoFolder", programs + "Acme", "", made, {}},
         // A folder without any level would make the Programs folder itself the one removed.
-        {"FolderWithoutLevels", programs + "", "\\", {}},
-        {"NothingCreated", "", "Acme", {}},
+        {"FolderWithoutLevels", programs + "", "\\", made, {}},
+        {"NothingCreated", "", "Acme", made, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShortcutRecords(c.result, c.folder), c.records) << c.label;
+    for (const Case& c : cases)
+        EXPECT_EQ(ShortcutRecords(c.result, c.folder, "App", c.madeByRun), c.records) << c.label;
 }
 
 }  // namespace

@@ -2,49 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "BuiltInText.h"
-#include "PackageCheck.h"
-#include "RegKeyPaths.h"
-#include "scratch_dir.h"
+#include "PlanFixture.h"
 
 namespace {
 
 using testsupport::ScratchDir;
 
-// A machine with plain folders and nothing installed.
-TPlanSystem TestSystem() {
-    TPlanSystem system;
-    system.windowsDir = "C:\\Win";
-    system.systemDir = "C:\\Win\\System32";
-    system.system16Dir = "C:\\Win\\System";
-    system.tempDir = "C:\\Temp";
-    system.programFilesDir = "C:\\Programs";
-    system.commonFilesDir = "C:\\Programs\\Common";
-    system.fontsDir = "C:\\Win\\Fonts";
-    system.shellFolders[kDoriPrograms][0] = "C:\\Menu\\Programs";
-    system.shellFolders[kDoriDesktop][0] = "C:\\Desk";
-    system.shellFolders[kDoriStartMenu][0] = "C:\\Menu";
-    system.directoryExists = [](const std::string& dir) {
-        return dir == "C:" || dir == "C:\\" || dir == "C:\\Win" || dir == "C:\\Programs";
-    };
-    system.fileExists = [](const std::string&) { return false; };
-    return system;
-}
-
 TInstallPlan Plan(const ScratchDir& dir, const std::string& script,
                   const std::vector<std::string>& files, const std::string& target = "") {
-    EXPECT_TRUE(testsupport::WriteFileBytes(dir / "Setup.txt", script));
-    for (const std::string& name : files) {
-        const std::filesystem::path path = std::filesystem::path(dir.Path()) / name;
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(testsupport::WriteFileBytes(path.string(), "x"));
-    }
-    TCheckedPackage checked;
-    EXPECT_TRUE(CheckPackage(TPackageDir(dir.Path()), BuiltInLanguageText(), checked));
-    return PlanInstallation(checked.script, TPackageDir(dir.Path()), TestSystem(), target,
-                            BuiltInLanguageText());
+    return testsupport::PlanPackage(dir, script, files, target);
 }
 
 TEST(InstallPlan, RecordsOfMarksFlagsAndShortcuts) {

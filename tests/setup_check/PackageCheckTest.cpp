@@ -96,6 +96,8 @@ TEST(PackageCheck, OneFindingPerPackage) {
          {{6, Severity::Warning, "billboard-file-as-record"}}},
         {"MissingExecutionLibrary", {"SET_EXECUTION_DLL_NAME(Steps.dll)"}, {},
          {{6, Severity::Error, "missing-file"}}},
+        {"ExecutionLibraryWithAFolderPart", {"SET_EXECUTION_DLL_NAME(lib\\Steps.dll)"},
+         {{"Steps.dll", "MZ"}}, {{6, Severity::Warning, "library-folder-part"}}},
         {"MissingDeliveryFile", {"SET_DELIVERY_FILES(|Here.txt|Gone.txt|)"}, {{"Here.txt", "x"}},
          {{6, Severity::Error, "missing-file"}}},
         {"MissingUpdater", {"SET_AUTO_UPDATE_EXE_FILE_NAME(Update.exe)"}, {},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "SetupFlags.h"
 #include "WindowPlace.h"
 
 void TSetImageThread::Execute() {
@@ -85,7 +84,7 @@ void TBillboardForm::FormShow() {
 }
 
 void TBillboardForm::Timer1Timer() {
-    if (ExitDialogOpen) return;
+    if (HoldStill && HoldStill()) return;
     BillboardStep();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // TBillboardForm: the window that shows the package's pictures and texts one after the other
 // while files are copied. TSetImageThread hands the display of each item to the window thread.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // The item on screen (-1 before the first) and whether it is a text.
     int ShownItem() const { return shownItem_; }
     const std::vector<std::string>& ShownLines() const { return shownText_.lines; }
+
+    // The billboard holds still while this says so (the Exit Setup dialog is on screen); none:
+    // it never does.
+    std::function<bool()> HoldStill;
 
     ui::Image Image1;
     ui::Button Button1;

@@ -49,13 +49,19 @@ void TCopyBarForm::FormShow() {
         billboard_.reset();
         return;
     }
+    billboard_->HoldStill = wizard_.exitDialogOpen;
     billboard_->Show();
 }
 
 void TCopyBarForm::CancelButtonClick() {
     const bool copying = wizard_.copyInProgress();
     if (copying && !wizard_.confirmExit()) return;
-    if (copying) cancelled_ = true;
+    if (copying) {
+        // Leaving setup was confirmed: the run stops before its next file, as it does for the
+        // wizard's own Cancel, and what it placed so far is in the uninstall records.
+        cancelled_ = true;
+        if (wizard_.stopCopy) wizard_.stopCopy();
+    }
     billboard_.reset();
 }
 

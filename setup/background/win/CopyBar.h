@@ -18,6 +18,8 @@ public:
     struct Wizard {
         std::function<bool()> copyInProgress;
         std::function<bool()> confirmExit;
+        std::function<bool()> exitDialogOpen;   // the billboard holds still meanwhile
+        std::function<void()> stopCopy;         // the run stops before its next file
         std::function<std::string(const std::string&)> sourceFile;   // an item's package path
     };
 

@@ -5,7 +5,6 @@
 #include "Grafics.h"
 #include "RegOp.h"
 #include "SScript.h"
-#include "SetupFlags.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -50,6 +49,7 @@ void TSMainForm::FormShow() {
         ForceCloseProg();
         return;
     }
+    wizard_->SetSession(*session_);
     wizard_->SetScript(*Script);
     wizard_->SetPresetDirs(presetDirs_);
     if (!sourceDir_.empty()) wizard_->SetSourceDir(sourceDir_);
@@ -117,7 +117,7 @@ void TSMainForm::StartupTimerTimer() {
     wizard_->PrepareWizard();
     wizard_->SetRunTimeDirs();
     if (wizard_->SetupStartStep()) {
-        Outcome = SetupOutcome::Aborted;
+        session_->run.outcome = SetupOutcome::Aborted;
         ForceCloseProg();
         return;
     }
@@ -134,7 +134,7 @@ void TSMainForm::SetOnTopTimerTimer() {
 void TSMainForm::FormCloseQuery(bool& canClose) {
     // During the run a close goes through the wizard, which stops the run before its next
     // file and then closes this window; closing here would end the program mid-copy.
-    if (wizard_ && wizard_->RunInProgress) {
+    if (wizard_ && session_->run.runInProgress) {
         canClose = false;
         wizard_->Close();
         return;
@@ -146,11 +146,11 @@ void TSMainForm::FormCloseQuery(bool& canClose) {
 void TSMainForm::FormClose() {
     Show();
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    BackgroundClosing = true;
+    session_->backgroundClosing = true;
     DeleteRegKey(kDynamicDataKey);
 }
 
 void TSMainForm::ForceCloseProg() {
-    ExitConfirmed = true;
+    session_->exitConfirmed = true;
     Close();
 }

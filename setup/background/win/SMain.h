@@ -19,6 +19,10 @@ public:
 
     // Creates the window (hidden) over the screen's work area; false when Windows refused.
     bool CreateBackground();
+    // The state shared with the wizard; by default the window's own. Not owned: it must
+    // outlive the window.
+    void SetSession(TSetupSession& session) { session_ = &session; }
+    TSetupSession& Session() const { return *session_; }
     void SetScript(TScript& script) { Script = &script; }
     void SetPresetDirs(const TPresetDirs& dirs) { presetDirs_ = dirs; }
     // The folder the package's files are taken from; by default the program's own.
@@ -44,6 +48,8 @@ public:
 private:
     void LoadPicture();
 
+    TSetupSession ownSession_;
+    TSetupSession* session_ = &ownSession_;
     std::unique_ptr<TSDialogForm> wizard_;
     TPresetDirs presetDirs_;
     std::string sourceDir_;

@@ -49,9 +49,10 @@ TUpdateRun ReadUpdateFiles(const std::string& switchValue, TScript& script) {
     return update;
 }
 
-SetupOutcome RunWizard(TScript& script, const TUpdateRun& update, TAfterSetup& after) {
+SetupOutcome RunWizard(TSetupSession& session, TScript& script, const TUpdateRun& update) {
     TSDialogForm wizard;
     if (!wizard.CreateWizard()) return SetupOutcome::Failed;
+    wizard.SetSession(session);
     wizard.SetScript(script);
     wizard.SetPresetDirs(update.dirs);
     wizard.PrepareWizard();
@@ -59,18 +60,17 @@ SetupOutcome RunWizard(TScript& script, const TUpdateRun& update, TAfterSetup& a
     if (wizard.SetupStartStep()) return SetupOutcome::Aborted;
     wizard.SetHidden(update.background);
     ui::Application::Run(wizard);
-    after = wizard.AfterSetup;
-    return Outcome;
+    return session.run.outcome;
 }
 
-SetupOutcome RunBackground(TScript& script, const TUpdateRun& update, TAfterSetup& after) {
+SetupOutcome RunBackground(TSetupSession& session, TScript& script, const TUpdateRun& update) {
     TSMainForm background;
     if (!background.CreateBackground()) return SetupOutcome::Failed;
+    background.SetSession(session);
     background.SetScript(script);
     background.SetPresetDirs(update.dirs);
     ui::Application::Run(background);
-    if (background.Wizard()) after = background.Wizard()->AfterSetup;
-    return Outcome;
+    return session.run.outcome;
 }
 
 void RunAfterSetup(const TAfterSetup& after) {
@@ -99,11 +99,11 @@ int RunSetup() {
         return static_cast<int>(SetupOutcome::Refused);
     }
     const TUpdateRun update = ReadUpdateFiles(SwitchValue("/OriginalInfoFile="), script);
-    TAfterSetup after;
+    TSetupSession session;
     // A background update runs hidden, without the background window the script may ask for.
     const bool background = script.Flag(ScriptCommand::SET_SETUP_BACKGROUND) && !update.background;
-    const SetupOutcome outcome = background ? RunBackground(script, update, after)
-                                            : RunWizard(script, update, after);
-    RunAfterSetup(after);
+    const SetupOutcome outcome = background ? RunBackground(session, script, update)
+                                            : RunWizard(session, script, update);
+    RunAfterSetup(session.run.afterSetup);
     return static_cast<int>(outcome);
 }

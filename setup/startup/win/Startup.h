@@ -4,8 +4,8 @@
 // windows have closed.
 #include <string>
 
+#include "RunState.h"
 #include "SDialog.h"
-#include "SetupFlags.h"
 
 class TScript;
 
@@ -21,9 +21,9 @@ struct TUpdateRun {
 };
 TUpdateRun ReadUpdateFiles(const std::string& switchValue, TScript& script);
 
-// Creates and prepares the wizard and runs the message loop until it closes. The outcome,
-// and in `after` what is to be started now.
-SetupOutcome RunWizard(TScript& script, const TUpdateRun& update, TAfterSetup& after);
+// Creates and prepares the wizard and runs the message loop until it closes. The outcome;
+// what is to be started now is left in the session's run.
+SetupOutcome RunWizard(TSetupSession& session, TScript& script, const TUpdateRun& update);
 
 // The program to launch (through the shell, from its working directory) and the updater
 // (started hidden from its own directory); failures are ignored.

@@ -9,7 +9,6 @@
 #include "PathText.h"
 #include "SLang.h"
 #include "SScript.h"
-#include "SetupFlags.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
 #include "Utils.h"
@@ -245,9 +244,6 @@ void TSDialogForm::LayMaskingPanels() {
 }
 
 void TSDialogForm::FormCreate() {
-    RestartNeeded = false;
-    RunInProgress = false;
-    CopyInProgress = false;
     LayMaskingPanels();
     Label5.SetCaption("");
     Label7.SetCaption("");
@@ -307,7 +303,10 @@ void TSDialogForm::SetDialogLocation() {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+std::string TSDialogForm::SourceDir() const {
+    return NormalizeDir(sourceDir_.empty() ? ExeDir(false) : sourceDir_, false);
+}
+
 std::string TSDialogForm::SourceFile(const std::string& name) const {
-    const std::string dir = sourceDir_.empty() ? ExeDir(true) : NormalizeDir(sourceDir_, true);
-    return dir + FileNameOf(name);
+    return NormalizeDir(SourceDir(), true) + FileNameOf(name);
 }

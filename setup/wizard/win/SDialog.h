@@ -24,32 +24,16 @@
 #include "Panel.h"
 #include "ProgressBar.h"
 #include "RichEdit.h"
+#include "RunSequence.h"
+#include "RunState.h"
+#include "RunWindow.h"
 #include "Timer.h"
-#include "UninstallLines.h"
 #include "WindowPlace.h"
+#include "WindowsMachine.h"
 
 class TScript;
 class TCopyBarForm;
 struct TPageInfo;
-struct TDirRecord;
-struct TLinkItem;
-
-// How CopyOneFile treats one file.
-struct TCopyRequest {
-    bool keepSource = false;   // the package keeps its file (else a later mention decides)
-    bool force = false;        // copied whatever the overwrite mode says
-    bool record = true;        // its removal is recorded in UnInstall.txt
-    bool service = false;      // removed at the very end of an uninstall
-    unsigned flags = 0;        // the file entry's flags
-    int mode = 1;              // the overwrite mode
-};
-
-// What the wizard leaves for the start-up code to do once the windows have closed.
-struct TAfterSetup {
-    std::string launchProgram;   // expanded SET_PROG_EXE_NAME; empty: nothing to launch
-    std::string launchWorkDir;   // its working directory; empty: the program's own
-    std::string updater;         // the updater to start hidden; empty: none
-};
 
 // Directories preset by an update run (the ".original" file); empty when not given.
 struct TPresetDirs {
@@ -58,7 +42,7 @@ struct TPresetDirs {
     std::string auxiliary;
 };
 
-class TSDialogForm : public ui::Form {
+class TSDialogForm : public ui::Form, public TRunWindow {
 public:
     TSDialogForm();
     ~TSDialogForm() override;
@@ -68,6 +52,9 @@ public:
     bool CreateWizard();
 
     // --- set up by the start-up code or the background window, in this order
+    // The state shared with the other windows of setup; by default the wizard's own. Not
+    // owned: it must outlive the wizard.
+    void SetSession(TSetupSession& session) { session_ = &session; }
     void SetScript(TScript& script) { Script = &script; }
     void SetPresetDirs(const TPresetDirs& dirs) { presetDirs_ = dirs; }
     // The folder the package's files are taken from; by default the program's own.
@@ -94,6 +81,8 @@ public:
     std::string ProgramFolder() const { return ProgramShortCutEdit.Text(); }
     // The six folder macros expanded with the wizard's directories.
     std::string ExpandFolderMacros(const std::string& text) const;
+    // The folder the package's files are taken from, without trailing backslash.
+    std::string SourceDir() const;
     // Start Menu, Desktop, SendTo and StartUp link names without their "^" mark.
     const std::array<std::string, 4>& LinkNames() const { return linkNames_; }
 
@@ -116,7 +105,7 @@ public:
     void FinishSetup();
     void FormCloseQuery(bool& canClose);
     bool ConfirmExit();
-    void CloseSetup();
+    void CloseSetup() override;
     void FormClose();
     void StopTimerTimer();
     void CopyFilesTimerTimer();
@@ -135,35 +124,38 @@ public:
 
     // --- records: the setup log and the execute events
     std::string SetupLogPath() const;
-    void AddLogLine(const std::string& text);
+    void AddLogLine(const std::string& text) override;
     void WriteLogHeader();
     // Runs the execute items of one event ('1' Setup Start ... '4' Setup End); true when one
     // asked to abort or the run-time directories asked to stop.
     bool RunExecuteEvent(char event);
     const std::vector<std::string>& LogLines() const { return logLines_; }
-    // UnInstall.txt: its path (fixed at first use) and one line by the uninstall-line rules.
-    std::string UninstallScriptPath();
-    void AddUninstallLine(const std::string& line, bool force = false);
-    const std::vector<std::string>& UninstallLines() const { return uninstallLines_.Lines(); }
+    // The lines of UnInstall.txt as the run wrote them.
+    const std::vector<std::string>& UninstallLines() const { return machine_->UninstallLines(); }
 
     // --- the installation run, started from the copy page
     void RunInstallation();
-    // Copies one file by the request's rules; false when the source is missing or the file
-    // could be put neither in place nor beside its destination.
-    bool CopyOneFile(const std::string& source, const std::string& destination,
-                     const TCopyRequest& request, bool& delayed);
-    // The files to register as COM servers, in the order they were copied.
-    const std::vector<std::string>& RegisterFiles() const { return registerFiles_; }
+    // What the pages chose, as the run takes it.
+    TRunChoices RunChoices() const;
     // The copy bar that stands in for the wizard during a run with billboards; null without.
     TCopyBarForm* CopyBar() const { return copyBar_.get(); }
 
+    // --- what the run asks of the wizard
+    void ShowRunStarting() override;
+    void ShowRunScreen() override;
+    void SetProgressTotal(int total) override;
+    void StepProgress() override;
+    void ShowCopiedFile(const std::string& destination) override;
+    void ProcessMessages(int milliseconds) override;
+    void ShowError(const TRunError& error) override;
+    void RunCompleted() override;
+    void RunStopped() override;
+
     // --- state
+    TSetupSession& Session() const { return *session_; }
+    TRunState& Run() const { return session_->run; }
     TScript* Script = nullptr;
     std::unique_ptr<TExecDll> ExecDll;
-    bool RestartNeeded = false;
-    bool RunInProgress = false;
-    bool CopyInProgress = false;
-    TAfterSetup AfterSetup;
 
     // --- controls
     ui::Panel Panel1;
@@ -266,60 +258,18 @@ private:
     void ShowReadme();
     std::vector<bool> TickedGroups() const;
     // Run (SDialogRun.cpp)
-    void ShowCopyBar();
-    void LeaveCopyBar();
-    void FinishRun();
-    bool CreateRunDirectories();
-    bool CreateLoggedDirectory(const std::string& message, const std::string& dir);
-    void ReportDirectoryFailure(const std::string& dir);
-    bool CopyGroups();
-    int InstallDirectoryRecord(const std::string& source, const TDirRecord& record);
-    int CopyDirectoryFiles(const std::string& source, const std::string& target,
-                           const TDirRecord& record, bool& permanent);
-    bool IsProtectedDirectory(const std::string& dir) const;
-    std::string ExeDirForSource() const;
-    void CreateFileFolders(const std::string& folder, bool record);
-    bool PutFileInPlace(const std::string& source, const std::string& destination,
-                        bool keepSource) const;
-    bool PlaceBesideForRestart(const std::string& source, const std::string& destination,
-                               bool& delayed);
-    static std::string ShortPathOf(const std::string& path);
-    void ShowCopiedFile(const std::string& destination);
-    // Records (SDialogRecords.cpp)
-    void WriteUninstallHeader();
-    void WriteHeaderRecords();
-    void CopyServiceFiles();
-    void WriteOperationRecords();
-    // Operations (SDialogOps.cpp)
-    void RegisterAndInfo();
-    bool WriteOriginalInfo(const std::string& section, const std::string& key,
-                           const std::string& value);
-    void RecordRegKey(const std::string& key);
-    void InstallOperations();
-    void RunRegistryOperations();
-    void RunIniOperations();
-    void RunEnvironmentOperations();
-    void RunAssociations();
     std::vector<std::string> TickedAssociations() const;
-    void RunOpenWith();
-    void CreateShortcuts();
-    std::string MainLinkItem() const;
-    std::string CreateLink(int kind, const std::string& folder, bool allUsers,
-                           const TLinkItem& link);
-    void CreateOptionalShortcuts(bool allUsers);
-    void CreateAutoUpdateLink(bool allUsers);
 
     std::vector<TGroupRow> groupRows_;
     std::vector<std::string> logLines_;
     TLineFile logFile_;
-    TUninstallLines uninstallLines_;
-    std::string uninstallPath_;
-    std::vector<std::string> registerFiles_;
+    TSetupSession ownSession_;
+    TSetupSession* session_ = &ownSession_;
+    std::unique_ptr<TWindowsMachine> machine_;
+    std::unique_ptr<TRunSequence> run_;
     std::unique_ptr<TCopyBarForm> copyBar_;
     ui::ProgressBar* runProgress_ = &ProgressBar1;   // the bar the run drives
     ui::Form* background_ = nullptr;
-    std::string originalInfo_;
-    bool originalInfoKnown_ = false;
     TPresetDirs presetDirs_;
     std::string sourceDir_;
     std::array<std::string, 4> linkNames_;

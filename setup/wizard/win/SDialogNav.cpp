@@ -8,7 +8,6 @@
 #include "SDialog.h"
 #include "SLang.h"
 #include "SScript.h"
-#include "SetupFlags.h"
 #include "ShortcutBoxes.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
@@ -23,6 +22,8 @@ void TSDialogForm::PrepareWizard() {
     ExecDll = std::make_unique<TExecDll>(Handle());
     const std::string library = Script->Text(ScriptCommand::SET_EXECUTION_DLL_NAME);
     if (!library.empty()) ExecDll->LoadEntries(SourceFile(library), true, true);
+    machine_ = std::make_unique<TWindowsMachine>(*ExecDll);
+    run_ = std::make_unique<TRunSequence>(*Script, Run(), *machine_, *this);
     WriteLogHeader();
     FillTexts();
     LoadLicenseAndReadme();
@@ -53,7 +54,7 @@ void TSDialogForm::SetRunTimeDirs() {
 }
 
 bool TSDialogForm::SetupStartStep() {
-    SetInstallDirs(TargetDir(false), CommonDir(false), AuxiliaryDir(false));
+    machine_->SetInstallDirs(TargetDir(false), CommonDir(false), AuxiliaryDir(false));
     AddLogLine("Execute Before Dialogs");
     return RunExecuteEvent('1');
 }
@@ -81,14 +82,8 @@ std::string TSDialogForm::AuxiliaryDir(bool withSlash) const {
 }
 
 std::string TSDialogForm::ExpandFolderMacros(const std::string& text) const {
-    TFolderDirs dirs;
-    dirs.application = TargetDir(true);
-    dirs.common = CommonDir(true);
-    dirs.auxiliary = AuxiliaryDir(true);
-    dirs.windows = WindowsDir(true);
-    dirs.system = SystemDir(true);
-    dirs.system16 = NormalizeDir(System16Dir(), true);
-    return ::ExpandFolderMacros(text, dirs);
+    return ::ExpandFolderMacros(text, FolderDirsOf(TargetDir(false), CommonDir(false),
+                                                   AuxiliaryDir(false), ThisSystemFolders()));
 }
 
 // --- showing pages ---------------------------------------------------------------------------
@@ -123,7 +118,7 @@ void TSDialogForm::ShowPage(const TPageInfo& page) {
     if (name == "CompleteDlg") {
         CancelButton.Hide();
         NextButton.SetCaption(Lang("Buttons", "Finish", "&Finish"));
-        ExitConfirmed = true;
+        Session().exitConfirmed = true;
     }
 }
 
@@ -205,7 +200,7 @@ void TSDialogForm::FinishSetup() {
     WaitProcessing(10);
     AddLogLine("Execute After Dialogs");
     if (RunExecuteEvent('4')) {
-        Outcome = SetupOutcome::Aborted;
+        Run().outcome = SetupOutcome::Aborted;
         CloseSetup();
         return;
     }
@@ -213,15 +208,15 @@ void TSDialogForm::FinishSetup() {
         DisplayReadmeCheckBox.Checked()) {
         ShowReadme();
     }
-    if (RestartNeeded && RadioButton1.Checked()) {
+    if (Run().restartNeeded && RadioButton1.Checked()) {
         RebootWindows();
     } else if (LaunchCheckBox.Checked()) {
-        AfterSetup.launchProgram =
+        Run().afterSetup.launchProgram =
             ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME));
-        AfterSetup.launchWorkDir =
+        Run().afterSetup.launchWorkDir =
             ExpandFolderMacros(Script->Text(ScriptCommand::SET_START_PROGRAM_DORI_WORKDIR));
     }
-    Outcome = SetupOutcome::Completed;
+    Run().outcome = SetupOutcome::Completed;
     CloseSetup();
 }
 
@@ -237,42 +232,44 @@ void TSDialogForm::ShowReadme() {
 // --- closing ---------------------------------------------------------------------------------
 
 void TSDialogForm::FormCloseQuery(bool& canClose) {
-    AddLogLine("Entering: FormCloseQuery - GetStopCopy=" + BoolText(StopCopy));
+    TRunState& run = Run();
+    AddLogLine("Entering: FormCloseQuery - GetStopCopy=" + BoolText(run.StopRequested()));
     canClose = ConfirmExit();
-    StopCopy = canClose;
-    if (canClose && RunInProgress) {
+    run.RequestStop(canClose);
+    if (canClose && run.runInProgress) {
         // The run returns before its next record; the window closes once it has.
         StopTimer.SetTimerEnabled(true);
         canClose = false;
     }
-    AddLogLine("Exiting: FormCloseQuery - GetStopCopy=" + BoolText(StopCopy));
+    AddLogLine("Exiting: FormCloseQuery - GetStopCopy=" + BoolText(run.StopRequested()));
 }
 
 bool TSDialogForm::ConfirmExit() {
-    if (ExitConfirmed) return true;
+    TSetupSession& session = Session();
+    if (session.exitConfirmed) return true;
     TExitSetupForm dialog;
     if (!dialog.CreateExitDialog(Handle())) return false;
-    ExitDialogOpen = true;
+    session.exitDialogOpen = true;
     const int result =
         ui::Interaction().ShowModal("ExitSetup", [&dialog] { return dialog.ShowModal(); });
-    ExitDialogOpen = false;
-    ExitConfirmed = result == ui::mrOk;
-    return ExitConfirmed;
+    session.exitDialogOpen = false;
+    session.exitConfirmed = result == ui::mrOk;
+    return session.exitConfirmed;
 }
 
 void TSDialogForm::StopTimerTimer() {
-    if (RunInProgress) return;
+    if (Run().runInProgress) return;
     StopTimer.SetTimerEnabled(false);
     Close();
 }
 
 void TSDialogForm::CloseSetup() {
-    ExitConfirmed = true;
+    Session().exitConfirmed = true;
     Close();
 }
 
 void TSDialogForm::FormClose() {
     copyBar_.reset();
-    WizardClosed = true;
-    if (background_ && !BackgroundClosing) background_->Close();
+    Session().wizardClosed = true;
+    if (background_ && !Session().backgroundClosing) background_->Close();
 }

@@ -10,7 +10,6 @@
 #include "SDialog.h"
 #include "SLang.h"
 #include "SScript.h"
-#include "SetupFlags.h"
 #include "ShortcutBoxes.h"
 #include "SpaceFigures.h"
 #include "SysInfo.h"
@@ -369,8 +368,8 @@ void TSDialogForm::ShowCompletePage() {
     LaunchCheckBox.SetChecked(Script->Flag(ScriptCommand::SET_PROPOSE_LAUNCH_CHECKED));
     DisplayReadmeCheckBox.SetVisible(Script->Flag(ScriptCommand::SET_PROPOSE_README));
     LaunchCheckBox.SetVisible(Script->Flag(ScriptCommand::SET_PROPOSE_LAUNCH));
-    if (Script->Flag(ScriptCommand::SET_PROPOSE_RESTART)) RestartNeeded = true;
-    if (RestartNeeded) {
+    if (Script->Flag(ScriptCommand::SET_PROPOSE_RESTART)) Run().restartNeeded = true;
+    if (Run().restartNeeded) {
         GroupBox2.SetTop(LaunchCheckBox.Top());
         DisplayReadmeCheckBox.SetTop(LaunchCheckBox.Top() - 30);
         LaunchCheckBox.Hide();

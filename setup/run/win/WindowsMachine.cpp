@@ -1,0 +1,178 @@
+#include "WindowsMachine.h"
+
+#include <windows.h>
+
+#include "Exec.h"
+#include "ExecOp.h"
+#include "Files.h"
+#include "Global.h"
+#include "Handles.h"
+#include "Process.h"
+#include "RegIni.h"
+#include "RegOp.h"
+#include "RegSvr.h"
+#include "RunTimeDir.h"
+#include "SysInfo.h"
+#include "SysPaths.h"
+#include "VerInfo.h"
+
+TSystemFolders TWindowsMachine::Folders() { return ThisSystemFolders(); }
+bool TWindowsMachine::IsWinNT() { return ::IsWinNT(); }
+bool TWindowsMachine::IsWin9x() { return ::IsWin9x(); }
+bool TWindowsMachine::IsAdministrator() { return ::IsAdministrator(); }
+
+std::string TWindowsMachine::ShellFolder(int kind, bool allUsers) {
+    return ShellFolderPath(kind, allUsers);
+}
+
+// --- the installer library's context ---------------------------------------------------------
+
+void TWindowsMachine::SetInstallDirs(const std::string& target, const std::string& common,
+                                     const std::string& auxiliary) {
+    ::SetInstallDirs(target, common, auxiliary);
+}
+
+void TWindowsMachine::SetConditions(const std::string& setupType, const std::string& groupNames) {
+    SetSetupType(setupType);
+    SetGroupNames(groupNames);
+}
+
+std::string TWindowsMachine::ExpandPathMacros(const std::string& text) {
+    return ::ExpandPathMacros(text);
+}
+
+bool TWindowsMachine::InstallStopped() { return ::InstallStopped(); }
+
+void TWindowsMachine::RunExecuteItem(const std::string& item, char event, bool& abort,
+                                     std::string& log) {
+    ::RunExecuteItem(library_, item, event, abort, log);
+}
+
+// --- directories and files -------------------------------------------------------------------
+
+bool TWindowsMachine::DirectoryExists(const std::string& dir) { return ::DirectoryExists(dir); }
+bool TWindowsMachine::ForceDirectories(const std::string& dir) { return ::ForceDirectories(dir); }
+bool TWindowsMachine::MakeFolder(const std::string& dir) { return ::MakeFolder(dir); }
+bool TWindowsMachine::FileExists(const std::string& path) { return ::FileExists(path); }
+
+TFileFacts TWindowsMachine::FileFacts(const std::string& path) {
+    TFileFacts facts;
+    WIN32_FIND_DATAA found;
+    FindHandle search(FindFirstFileA(path.c_str(), &found));
+    if (!search.Valid()) return facts;
+    facts.exists = true;
+    facts.hasTime = true;
+    facts.time = (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                 found.ftLastWriteTime.dwLowDateTime;
+    facts.version = FileVersionText(path, 4);
+    return facts;
+}
+
+bool TWindowsMachine::PlaceFile(const TPlacement& placement) {
+    const std::string& destination = placement.destination;
+    // Clears a read-only mark that would refuse the copy. Nothing to clear when nothing is
+    // there, and under Wine the look costs far less than the call.
+    if (GetFileAttributesA(destination.c_str()) != INVALID_FILE_ATTRIBUTES)
+        SetAttributes(destination, FILE_ATTRIBUTE_NORMAL);
+    if (placement.move) {
+        return MoveOneFileEx(placement.source, destination,
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
+                                 MOVEFILE_WRITE_THROUGH);
+    }
+    return CopyOneFile(placement.source, destination);
+}
+
+void TWindowsMachine::SetAttributesOf(const std::string& path, unsigned attributes) {
+    SetAttributes(path, attributes);
+}
+
+bool TWindowsMachine::CopyBeside(const std::string& source, const std::string& side) {
+    if (!CopyOneFile(source, side)) return false;
+    SetAttributes(side, FILE_ATTRIBUTE_NORMAL);
+    return true;
+}
+
+void TWindowsMachine::ReplaceAtRestart(const std::string& side, const std::string& destination) {
+    if (::IsWinNT()) {
+        MoveOneFileEx(side, destination, MOVEFILE_REPLACE_EXISTING | MOVEFILE_DELAY_UNTIL_REBOOT);
+    } else {
+        // The 95 family renames at start-up from WININIT.INI, which knows only short paths.
+        IniWriteString(WindowsDir(true) + "WININIT.INI", "Rename", ShortPathOf(destination),
+                       ShortPathOf(side));
+    }
+}
+
+void TWindowsMachine::AddSharedDll(const std::string& path) { ::AddSharedDll(path); }
+void TWindowsMachine::RegisterServer(const std::string& path) { ::RegisterServer(path, true); }
+
+void TWindowsMachine::WriteIniString(const std::string& file, const std::string& section,
+                                     const std::string& key, const std::string& value) {
+    IniWriteString(file, section, key, value);
+}
+
+// --- registrations ---------------------------------------------------------------------------
+
+std::string TWindowsMachine::RegisterUninstall(const std::string& displayName,
+                                               const std::string& uninstaller,
+                                               const std::string& version,
+                                               const std::string& company) {
+    return ::RegisterUninstall(displayName, uninstaller, version, company);
+}
+
+std::string TWindowsMachine::WriteArpCache(const std::string& displayName,
+                                           const std::string& program, long long installedSize) {
+    return ::WriteArpCache(displayName, program, installedSize);
+}
+
+std::string TWindowsMachine::RegisterApplication(const std::string& company,
+                                                 const std::string& product,
+                                                 const std::string& version) {
+    return ::RegisterApplication(company, product, version);
+}
+
+std::string TWindowsMachine::RegisterAppPath(const std::string& program) {
+    return ::RegisterAppPath(program);
+}
+
+std::string TWindowsMachine::WriteUserInfo(const std::string& company, const std::string& product,
+                                           const std::string& version, const std::string& user,
+                                           const std::string& userCompany) {
+    return ::WriteUserInfo(company, product, version, user, userCompany);
+}
+
+// --- install operations ----------------------------------------------------------------------
+
+void TWindowsMachine::RegistryOp(const std::string& item) { ::RegistryOp(item, true); }
+void TWindowsMachine::IniFileOp(const std::string& item) { ::IniFileOp(item, true); }
+void TWindowsMachine::EnvironmentOp(const std::string& item) { ::EnvironmentOp(item, true); }
+bool TWindowsMachine::Associate(const std::string& record) { return ::Associate(record, true); }
+void TWindowsMachine::NotifyAssociationChange() { ::NotifyAssociationChange(); }
+
+bool TWindowsMachine::OpenWith(const std::string& name, const std::string& menuText,
+                               const std::string& program, const std::string& extensions) {
+    return ::OpenWith(name, menuText, program, true, extensions);
+}
+
+std::string TWindowsMachine::CreateDori(int kind, const std::string& folder, bool allUsers,
+                                        const TLinkItem& link) {
+    return ::CreateDori(kind, folder, allUsers, link.name, link.target, link.arguments,
+                        link.workDir, link.iconFile, link.iconIndex, link.show);
+}
+
+void TWindowsMachine::ReleaseUpdateAtom() {
+    // A running updater waits for this atom to learn that the installation is over.
+    if (ATOM atom = GlobalFindAtomA("AutoUpdateAtomTokenByTarsel")) GlobalDeleteAtom(atom);
+}
+
+// --- UnInstall.txt ---------------------------------------------------------------------------
+
+RecordsOpen TWindowsMachine::OpenUninstallRecords(const std::string& path) {
+    uninstallPath_ = path;
+    const bool exists = ::FileExists(path);
+    const bool read = uninstallLines_.Load(path);
+    return exists && !read ? RecordsOpen::Unreadable : RecordsOpen::Ready;
+}
+
+void TWindowsMachine::AddUninstallLine(const std::string& line, bool force) {
+    uninstallLines_.Add(uninstallPath_, line, force);
+}
