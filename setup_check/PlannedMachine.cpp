@@ -202,8 +202,8 @@ std::string TPlannedMachine::CreateDori(int kind, const std::string& folder, boo
     const std::string shellFolder = ShellFolder(kind, allUsers);
     const std::string result =
         DoriRecordedPath(kind, shellFolder, folder, link.name, link.target);
-    // Later links see the folder as made by this run.
-    if (!shellFolder.empty()) dirs_.insert(Key(DoriFolderPath(shellFolder, folder)));
+    // Later links find the folders as made.
+    for (const std::string& made : LinkFolderPaths(shellFolder, folder)) dirs_.insert(Key(made));
     plan_.shortcuts.push_back({kDoriKindNames[kind], link.name, link.target, result});
     return result;
 }

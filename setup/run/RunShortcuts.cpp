@@ -43,26 +43,27 @@ std::string TRunSequence::MainLinkItem() const {
 }
 
 void TRunSequence::CreateProgramLink(const TLinkItem& link, bool allUsers) {
-    // A sub-folder that was there before this run belongs to someone else too (another
-    // product of the same company): its other shortcuts must survive the uninstall.
-    bool folderMadeByRun = true;
-    const std::string shellFolder = machine_.ShellFolder(kDoriPrograms, allUsers);
-    if (!shellFolder.empty()) {
-        const std::string folder = DoriFolderPath(shellFolder, link.folder);
-        std::vector<std::string>& made = state_.madeLinkFolders;
-        const bool madeEarlier = std::any_of(made.begin(), made.end(), [&](const std::string& f) {
-            return EqualText(f, folder);
-        });
-        if (!madeEarlier && machine_.DirectoryExists(folder)) {
-            folderMadeByRun = false;
-        } else if (!madeEarlier) {
-            made.push_back(folder);
-        }
+    // A folder that was there before this run belongs to someone else too (another product
+    // of the same company): its other shortcuts must survive the uninstall.
+    const std::vector<std::string> folders =
+        LinkFolderPaths(machine_.ShellFolder(kDoriPrograms, allUsers), link.folder);
+    std::vector<std::string>& made = state_.madeLinkFolders;
+    const auto madeByRun = [&made](const std::string& folder) {
+        return std::any_of(made.begin(), made.end(),
+                           [&folder](const std::string& f) { return EqualText(f, folder); });
+    };
+    size_t existed = 0;
+    for (size_t level = folders.size(); level > 0 && existed == 0; --level) {
+        const std::string& folder = folders[level - 1];
+        if (!madeByRun(folder) && machine_.DirectoryExists(folder)) existed = level;
+    }
+    for (size_t level = existed; level < folders.size(); ++level) {
+        if (!madeByRun(folders[level])) made.push_back(folders[level]);
     }
     const std::string result = machine_.CreateDori(kDoriPrograms, link.folder, allUsers, link);
     if (result.find("Check for New Update.lnk") != std::string::npos)
         WriteOriginalInfo("UnInstall", "CheckforNewUpdateDori", result);
-    for (const std::string& record : ShortcutRecords(result, link.folder, link.name, folderMadeByRun))
+    for (const std::string& record : ShortcutRecords(result, folders, link.name, existed))
         AddUninstallLine(record);
 }
 

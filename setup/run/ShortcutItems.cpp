@@ -25,15 +25,11 @@ std::string WithBackslashes(std::string path) {
     return path;
 }
 
-// The levels of a Start-menu folder, outermost first, each trimmed; empty parts ("a\\b", a
-// trailing "\") are no levels.
+// The levels of a Start-menu folder, outermost first; empty parts ("a\\b", a trailing "\")
+// are no levels. Blanks around the whole folder are not part of it: Windows makes it without.
 std::vector<std::string> FolderLevels(const std::string& folder) {
     std::vector<std::string> levels;
-    const std::string list = "\\" + WithBackslashes(folder) + "\\";
-    const int count = DelimCount(list);
-    for (int i = 0; i < count; ++i) {
-        // A blank at either end of a level is not part of the folder Windows makes.
-        std::string level = TrimText(DelimItem(list, i));
+    for (std::string& level : DelimItems("\\" + WithBackslashes(TrimText(folder)) + "\\")) {
         if (!level.empty()) levels.push_back(std::move(level));
     }
     return levels;
@@ -78,30 +74,41 @@ bool IsValidLinkTarget(const std::string& target,
     return !target.empty() && fileExists && fileExists(target);
 }
 
-std::vector<std::string> ShortcutRecords(const std::string& result, const std::string& folder,
-                                         const std::string& name, bool folderMadeByRun) {
+std::vector<std::string> LinkFolderPaths(const std::string& shellFolder,
+                                         const std::string& folder) {
+    std::vector<std::string> paths;
+    if (shellFolder.empty()) return paths;
+    std::string path = shellFolder;
+    for (const std::string& level : FolderLevels(folder)) {
+        path += "\\" + level;
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+std::vector<std::string> ShortcutRecords(const std::string& result,
+                                         const std::vector<std::string>& folders,
+                                         const std::string& name, size_t existedLevels) {
     if (result.empty()) return {};
-    const std::vector<std::string> levels = FolderLevels(folder);
     const bool isFile = EndsWithText(result, ".lnk") || EndsWithText(result, ".url");
     std::vector<std::string> records;
     if (isFile) records.push_back(RecordLine(RecordKind::RemoveFile, result));
-    if (levels.empty()) return records;
+    if (folders.empty()) return records;
     // The shortcut's own sub-folder: removed with its contents when this run made it; one
     // that was there before (another product's) loses only this link and goes when empty.
-    const std::string linkFolder = isFile ? FileDirOf(result) : result;
-    if (folderMadeByRun) {
+    const std::string& linkFolder = folders.back();
+    if (existedLevels < folders.size()) {
         records.push_back(RecordLine(RecordKind::ForceRemoveFolder, linkFolder));
     } else {
         if (!isFile) records.push_back(RecordLine(RecordKind::RemoveFile, linkFolder + "\\" + name + ".lnk"));
         records.push_back(RecordLine(RecordKind::RemoveFolder, linkFolder));
     }
     // Each parent up to the first level of the folder is removed when it is left empty.
-    std::string parent = WithBackslashes(linkFolder);
-    for (size_t level = levels.size() - 1; level > 0; --level) {
-        const int at = LastPos(UpperText("\\" + levels[level]), UpperText(parent));
-        if (at == 0) break;
-        parent.erase(static_cast<size_t>(at - 1));
-        records.push_back(RecordLine(RecordKind::RemoveFolder, parent));
-    }
+    for (size_t level = folders.size() - 1; level > 0; --level)
+        records.push_back(RecordLine(RecordKind::RemoveFolder, folders[level - 1]));
+    // A folder that was there before may keep other products' shortcuts: that it stays is no
+    // failure of the uninstall, nor is it for the folders above it.
+    if (existedLevels > 0)
+        records.push_back(RecordLine(RecordKind::AvoidErrRemoveDir, folders[existedLevels - 1]));
     return records;
 }

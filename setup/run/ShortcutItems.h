@@ -41,12 +41,20 @@ int ShowCommandFor(const std::string& windowState);
 bool IsValidLinkTarget(const std::string& target,
                        const std::function<bool(const std::string&)>& fileExists);
 
+// The folders of a Start-menu sub-folder inside `shellFolder`, outermost first, each as a full
+// path: one per level of the folder ("/" read as "\", empty levels dropped, blanks around the
+// whole folder removed as Windows removes them). None for an unknown ("") shell folder.
+std::vector<std::string> LinkFolderPaths(const std::string& shellFolder,
+                                         const std::string& folder);
+
 // The uninstall records of a Programs shortcut, from what CreateDori gave back (`result`), the
-// link's sub-folder and name, and whether this run made that sub-folder. A ".lnk" or ".url"
-// file result gives REMOVE_FILE of it. When the link lies in a sub-folder (a non-empty
-// `folder`; a non-file result is that sub-folder): FORCE_REMOVE_FOLDER of the sub-folder when
-// this run made it, else REMOVE_FILE of the link ("\" + name + ".lnk" for a folder result)
-// and REMOVE_FOLDER of the sub-folder; then one REMOVE_FOLDER per level above it up to the
-// first level of the folder ("/" read as "\", levels trimmed). Nothing for an empty result.
-std::vector<std::string> ShortcutRecords(const std::string& result, const std::string& folder,
-                                         const std::string& name, bool folderMadeByRun);
+// folders of its sub-folder (LinkFolderPaths), its name, and how many of those folders, from
+// the outermost, were there before this run. A ".lnk" or ".url" file result gives REMOVE_FILE
+// of it. In a sub-folder: FORCE_REMOVE_FOLDER of the link's folder when this run made it,
+// else REMOVE_FILE of the link (folder + "\" + name + ".lnk" for a folder result) and
+// REMOVE_FOLDER of the folder; then REMOVE_FOLDER of each folder above it up to the first
+// level; then, when some existed, AVOID_ERR_REMOVE_DIR of the innermost that existed, so that
+// its staying (other products' shortcuts) is no failure. Nothing for an empty result.
+std::vector<std::string> ShortcutRecords(const std::string& result,
+                                         const std::vector<std::string>& folders,
+                                         const std::string& name, size_t existedLevels);

@@ -227,6 +227,29 @@ TEST_F(RunTest, WithoutItsUninstallerNoUninstallEntryIsRegistered) {
     EXPECT_TRUE(Contains(Script(), "REMOVE_REG_KEY(" + entry + ");"));
 }
 
+// An earlier installation's records held open by another program: taken as empty, they would
+// be overwritten by the first line the run adds.
+TEST_F(RunTest, AnUnreadableEarlierUninstallScriptStopsTheRunBeforeAnyChange) {
+    Package("a.txt", "a");
+    ForceDirectories(target_);
+    const std::string records = target_ + "\\UnInstall.txt";
+    const std::string earlier = "SetupType=Typical\r\nREMOVE_FILE(" + target_ + "\\old.txt);\r\n";
+    WriteFileBytes(records, earlier);
+    HANDLE lock = CreateFileA(records.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    CloseHandle(lock);
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Failed);
+    const auto boxes = interaction_.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(records), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(records), earlier);
+    EXPECT_FALSE(FileExists(target_ + "\\a.txt"));
+    EXPECT_FALSE(FileExists(target_ + "\\UnInstall.exe"));
+    EXPECT_FALSE(Contains(Log(), "Execute Before Copy"));
+}
+
 TEST_F(RunTest, LockedDestinationIsReplacedAtTheNextRestart) {
     Package("a.txt", "new");
     ForceDirectories(target_);

@@ -78,53 +78,60 @@ TEST(ShortcutItems, ValidTargets) {
     EXPECT_FALSE(IsValidLinkTarget("C:\\App\\App.exe", nullptr));
 }
 
+TEST(ShortcutItems, FoldersOfALinkLevelByLevel) {
+    const std::string programs = "C:\\Menu\\Programs";
+    EXPECT_EQ(LinkFolderPaths(programs, "Acme/Suite\\Docs"),
+              (Lines{programs + "\\Acme", programs + "\\Acme\\Suite",
+                     programs + "\\Acme\\Suite\\Docs"}));
+    // Windows makes the folder without the blank.
+    EXPECT_EQ(LinkFolderPaths(programs, " Acme\\Suite "),
+              (Lines{programs + "\\Acme", programs + "\\Acme\\Suite"}));
+    EXPECT_EQ(LinkFolderPaths(programs, "\\"), Lines{});
+    EXPECT_EQ(LinkFolderPaths(programs, ""), Lines{});
+    EXPECT_EQ(LinkFolderPaths("", "Acme"), Lines{});
+}
+
 TEST(ShortcutItems, RecordsOfAShortcut) {
-    const std::string programs = "C:\\Menu\\Programs\\";
-    const bool made = true;
-    const bool existed = false;
+    const std::string p = "C:\\Menu\\Programs\\";
+    const Lines acmeSuite = {p + "Acme", p + "Acme\\Suite"};
     struct Case {
         const char* label;
         std::string result;
-        std::string folder;
-        bool madeByRun;
+        Lines folders;
+        size_t existed;   // levels there before the run
         Lines records;
     } cases[] = {
-        {"FolderDirectlyInPrograms", programs + "Tools", "Tools", made,
-         {"FORCE_REMOVE_FOLDER(" + programs + "Tools)"}},
-        {"TwoLevels", programs + "Acme\\Suite", "Acme\\Suite", made,
-         {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
-        {"ThreeLevelsWithSlashes", programs + "Acme\\Suite\\Docs", "Acme/Suite/Docs", made,
-         {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite\\Docs)",
-          "REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
-        {"LevelFoundFromTheEnd", programs + "Suite\\Suite", "Suite\\Suite", made,
-         {"FORCE_REMOVE_FOLDER(" + programs + "Suite\\Suite)",
-          "REMOVE_FOLDER(" + programs + "Suite)"}},
-        // Windows makes the folder without the blank: its levels are recorded the same way.
-        {"TrailingBlank", programs + "Acme\\Suite", "Acme\\Suite ", made,
-         {"FORCE_REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
+        {"FolderDirectlyInPrograms", p + "Tools", {p + "Tools"}, 0,
+         {"FORCE_REMOVE_FOLDER(" + p + "Tools)"}},
+        {"TwoLevels", p + "Acme\\Suite", acmeSuite, 0,
+         {"FORCE_REMOVE_FOLDER(" + p + "Acme\\Suite)", "REMOVE_FOLDER(" + p + "Acme)"}},
+        {"ThreeLevels", p + "Acme\\Suite\\Docs",
+         {p + "Acme", p + "Acme\\Suite", p + "Acme\\Suite\\Docs"}, 0,
+         {"FORCE_REMOVE_FOLDER(" + p + "Acme\\Suite\\Docs)", "REMOVE_FOLDER(" + p + "Acme\\Suite)",
+          "REMOVE_FOLDER(" + p + "Acme)"}},
+        // The company's folder was there: that it stays is no failure of the uninstall.
+        {"ParentThatExistedBefore", p + "Acme\\Suite", acmeSuite, 1,
+         {"FORCE_REMOVE_FOLDER(" + p + "Acme\\Suite)", "REMOVE_FOLDER(" + p + "Acme)",
+          "AVOID_ERR_REMOVE_DIR(" + p + "Acme)"}},
         // Another product's folder keeps its other shortcuts: only this link goes, and the
         // folder when it is left empty.
-        {"FolderThatExistedBefore", programs + "Acme\\Suite", "Acme\\Suite", existed,
-         {"REMOVE_FILE(" + programs + "Acme\\Suite\\App.lnk)",
-          "REMOVE_FOLDER(" + programs + "Acme\\Suite)", "REMOVE_FOLDER(" + programs + "Acme)"}},
+        {"FolderThatExistedBefore", p + "Acme\\Suite", acmeSuite, 2,
+         {"REMOVE_FILE(" + p + "Acme\\Suite\\App.lnk)", "REMOVE_FOLDER(" + p + "Acme\\Suite)",
+          "REMOVE_FOLDER(" + p + "Acme)", "AVOID_ERR_REMOVE_DIR(" + p + "Acme\\Suite)"}},
         // A file result in a sub-folder (an Internet shortcut, "Check for New Update") takes
         // its folders with it like any other link.
-        {"UrlInASubFolder", programs + "Acme\\Web\\Site.url", "Acme\\Web", made,
-         {"REMOVE_FILE(" + programs + "Acme\\Web\\Site.url)",
-          "FORCE_REMOVE_FOLDER(" + programs + "Acme\\Web)", "REMOVE_FOLDER(" + programs + "Acme)"}},
-        {"LinkFileInAFolderThatExisted", programs + "Acme\\Check for New Update.lnk", "Acme",
-         existed,
-         {"REMOVE_FILE(" + programs + "Acme\\Check for New Update.lnk)",
-          "REMOVE_FOLDER(" + programs + "Acme)"}},
-        {"UrlAnyCaseWithoutFolder", programs + "Site.URL", "", made,
-         {"REMOVE_FILE(" + programs + "Site.URL)"}},
-        {"NoFolder", programs + "Acme", "", made, {}},
-        // A folder without any level would make the Programs folder itself the one removed.
-        {"FolderWithoutLevels", programs + "", "\\", made, {}},
-        {"NothingCreated", "", "Acme", made, {}},
+        {"UrlInASubFolder", p + "Acme\\Web\\Site.url", {p + "Acme", p + "Acme\\Web"}, 0,
+         {"REMOVE_FILE(" + p + "Acme\\Web\\Site.url)", "FORCE_REMOVE_FOLDER(" + p + "Acme\\Web)",
+          "REMOVE_FOLDER(" + p + "Acme)"}},
+        {"LinkFileInAFolderThatExisted", p + "Acme\\Check for New Update.lnk", {p + "Acme"}, 1,
+         {"REMOVE_FILE(" + p + "Acme\\Check for New Update.lnk)", "REMOVE_FOLDER(" + p + "Acme)",
+          "AVOID_ERR_REMOVE_DIR(" + p + "Acme)"}},
+        {"UrlAnyCaseWithoutFolder", p + "Site.URL", {}, 0, {"REMOVE_FILE(" + p + "Site.URL)"}},
+        {"NoFolder", p + "Acme", {}, 0, {}},
+        {"NothingCreated", "", {p + "Acme"}, 0, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShortcutRecords(c.result, c.folder, "App", c.madeByRun), c.records) << c.label;
+        EXPECT_EQ(ShortcutRecords(c.result, c.folders, "App", c.existed), c.records) << c.label;
 }
 
 }  // namespace

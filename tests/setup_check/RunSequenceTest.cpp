@@ -89,6 +89,7 @@ TEST(RunSequence, AStartMenuFolderOfAnotherProductLosesOnlyThisLink) {
     EXPECT_TRUE(Contains(plan.uninstallLines, "REMOVE_FILE(C:\\Menu\\Programs\\Acme\\Demo.lnk);"));
     EXPECT_TRUE(Contains(plan.uninstallLines, "REMOVE_FILE(C:\\Menu\\Programs\\Acme\\Manual.lnk);"));
     EXPECT_TRUE(Contains(plan.uninstallLines, "REMOVE_FOLDER(C:\\Menu\\Programs\\Acme);"));
+    EXPECT_TRUE(Contains(plan.uninstallLines, "AVOID_ERR_REMOVE_DIR(C:\\Menu\\Programs\\Acme);"));
     EXPECT_FALSE(Contains(plan.uninstallLines, "FORCE_REMOVE_FOLDER(C:\\Menu\\Programs\\Acme);"));
 }
 
