@@ -5,6 +5,7 @@
 #include "PathText.h"
 #include "RegIni.h"
 #include "SysPaths.h"
+#include "UninstallScript.h"
 #include "Utils.h"
 
 namespace {
@@ -112,5 +113,5 @@ TSystemFolders ThisSystemFolders() {
 }
 
 std::string ScriptFileName(bool withDir) { return FileInExeDir("Setup.txt", withDir); }
-std::string UninstallFileName(bool withDir) { return FileInExeDir("UnInstall.txt", withDir); }
+std::string UninstallFileName(bool withDir) { return FileInExeDir(kUninstallScriptName, withDir); }
 std::string LogFileName(bool withDir) { return FileInExeDir("Setup.log", withDir); }

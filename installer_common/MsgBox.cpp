@@ -31,7 +31,6 @@ int TopErrorBox(HWND owner, const std::string& text) {
 
 void ErrorBox(const std::string& text) { AppBox("Error", text, MB_ICONERROR); }
 
-bool IsRightToLeftCharset(int charset) { return charset == 177 || charset == 178; }
 
 void CaptionErrorBox(const std::string& caption, const std::string& text, int charset) {
     AppBox(caption, text, MB_ICONERROR | (IsRightToLeftCharset(charset) ? kRightToLeftFlags : 0));

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "MsgBoxText.h"
+
 // Flags are combined with MB_TOPMOST | MB_SETFOREGROUND | MB_TASKMODAL. A null owner means
 // the desktop window. Returns the button pressed, after a 100 ms message-pumping pause.
 int TopMessageBox(HWND owner, const std::string& caption, const std::string& text, UINT flags);
@@ -26,5 +28,3 @@ bool ConfirmBox(const std::string& text, UINT flags);
 bool ConfirmYesNo(const std::string& text);
 bool ConfirmOkCancel(const std::string& text);
 
-// Character sets that switch the installer's windows to right-to-left.
-bool IsRightToLeftCharset(int charset);

@@ -6,6 +6,8 @@ namespace {
 const int kLinePadding = 20;
 }
 
+bool IsRightToLeftCharset(int charset) { return charset == 177 || charset == 178; }
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string::size_type start = 0;

@@ -12,5 +12,8 @@ std::string TopBoxBody(const std::string& text);
 // The first step of TopBoxBody alone: "\n" appended, every line break (escape or CR LF) made a
 // CR LF after 20 spaces. Other escapes stay as they are.
 std::string TopBoxLines(const std::string& text);
+// The character sets 177 (Hebrew) and 178 (Arabic), which switch the installers' windows and
+// boxes to right-to-left.
+bool IsRightToLeftCharset(int charset);
 // Splits at CR LF, LF or CR; a line break at the very end opens no further line.
 std::vector<std::string> SplitLines(const std::string& text);

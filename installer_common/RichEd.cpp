@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "MsgBoxText.h"
 #include "Utils.h"
 
 namespace {
@@ -102,7 +103,7 @@ void PrepareRichText(HWND edit, const std::string& text) {
 }
 
 void MakeRightToLeftRichEdit(HWND& edit, int charset) {
-    if (charset != 177 && charset != 178) return;
+    if (!IsRightToLeftCharset(charset)) return;
     HWND parent = GetParent(edit);
     RECT bounds = {};
     GetWindowRect(edit, &bounds);

@@ -1,10 +1,9 @@
 #include "PackageDir.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "TextFile.h"
 #include "Utils.h"
 
 namespace fs = std::filesystem;
@@ -64,10 +63,7 @@ bool TPackageDir::HasDirectory(const std::string& name) const {
 bool TPackageDir::ReadFile(const std::string& name, std::string& text) const {
     const std::string path = Resolve(name);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return ReadTextFile(path, text);
 }
 
 long long TPackageDir::FileTime(const std::string& name) const {

@@ -20,8 +20,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string exeDir = NormalizeDir(FileDirOf(exePath), false);
     const std::string scriptPath = ScriptPathFor(exePath);
     if (!uninstall::CheckScript(scriptPath)) return 1;
-    const std::vector<std::string> script = LoadScriptLines(scriptPath);
-    const std::string autoUpdateName = HeaderValue(script, "GET_AUTO_UPDATE_EXE_FILE_NAME");
+    std::vector<std::string> script;
+    ReadUninstallScript(scriptPath, script);
+    const std::string autoUpdateName = HeaderValue(script, HeaderKey::AutoUpdateExeFileName);
     if (!uninstall::ConfirmUninstall(script)) return 0;
     uninstall::RemoveAutoUpdateFiles(exeDir, autoUpdateName, true);
 

@@ -6,6 +6,7 @@
 #include "Exec.h"
 #include "Files.h"
 #include "Global.h"
+#include "MsgBoxText.h"
 #include "Process.h"
 #include "RichEd.h"
 #include "RunTimeDir.h"
@@ -38,7 +39,7 @@ TMainForm::~TMainForm() = default;
 bool TMainForm::CreateMainWindow() {
     // The reading order is chosen before the window exists: a mirrored layout also puts the
     // ticks at the right edge of their panel.
-    ScriptLines = LoadScriptLines(ScriptPath);
+    ReadUninstallScript(ScriptPath, ScriptLines);
     CharSet = HeaderCharSet(ScriptLines);
     ui::FormArgs args;
     args.name = "MainForm";
@@ -48,7 +49,7 @@ bool TMainForm::CreateMainWindow() {
     args.fontName = "Tahoma";
     args.fontSize = 8;
     args.border = ui::BorderStyle::Dialog;
-    args.rightToLeft = IsRightToLeftCharSet(CharSet);
+    args.rightToLeft = IsRightToLeftCharset(CharSet);
     if (!Create(args)) return false;
     CreateControls();
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
@@ -60,18 +61,17 @@ bool TMainForm::CreateMainWindow() {
     return true;
 }
 
-std::string TMainForm::Header(const std::string& name) const {
-    return HeaderValue(ScriptLines, name);
-}
+std::string TMainForm::Header(HeaderKey key) const { return HeaderValue(ScriptLines, key); }
 
 void TMainForm::FormCreate() {
-    ScriptLines = LoadScriptLines(ScriptPath);
+    ReadUninstallScript(ScriptPath, ScriptLines);
     CharSet = HeaderCharSet(ScriptLines);
-    SetInstallDirs(Header("TargetDir"), Header("SharedDir"), Header("AuxiliaryDir"));
+    SetInstallDirs(Header(HeaderKey::TargetDir), Header(HeaderKey::SharedDir),
+                   Header(HeaderKey::AuxiliaryDir));
     for (int number = 1; number <= 3; ++number)
-        SetRunTimeDirSpec(number, Header("RunTimeDir_" + std::to_string(number)));
-    SetSetupType(Header("SetupType"));
-    SetGroupNames(Header("GroupNames"));
+        SetRunTimeDirSpec(number, Header(RunTimeDirKey(number)));
+    SetSetupType(Header(HeaderKey::SetupType));
+    SetGroupNames(Header(HeaderKey::GroupNames));
     Commands = TUninstallCommands{};
     ExecDll = std::make_unique<TExecDll>(nullptr);
     for (ui::Image& tick : Ticks) tick.Hide();
@@ -85,25 +85,25 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormShow() {
-    const std::string url = Header("COMPANY_URL");
+    const std::string url = Header(HeaderKey::CompanyUrl);
     if (!url.empty()) CompanyUrlLabel.SetCaption(url);
-    const std::string productName = Header("PROG_NAME");
+    const std::string productName = Header(HeaderKey::ProgName);
     SetCaption("UnInstall - " + productName);
     ui::Application::SetTitle(Caption());
     for (int row = 0; row < 6; ++row)
-        PhaseLabels[row].SetCaption(Header("LABEL" + std::to_string(row + 1)));
-    CompletedLabel.SetCaption(Header("S2"));
-    CloseButton.SetCaption(Header("BUTTON_CLOSE"));
+        PhaseLabels[row].SetCaption(Header(LabelKey(row + 1)));
+    CompletedLabel.SetCaption(Header(HeaderKey::S2));
+    CloseButton.SetCaption(Header(HeaderKey::ButtonClose));
     ShowIntroduction(productName);
-    Panel2.SetBevel(Header("GET_DIALOG_BITMAP_3D_FRAME") == "1" ? ui::PanelBevel::Lowered
-                                                                : ui::PanelBevel::None);
+    Panel2.SetBevel(Header(HeaderKey::DialogBitmap3dFrame) == "1" ? ui::PanelBevel::Lowered
+                                                                  : ui::PanelBevel::None);
     StartupTimer.SetTimerEnabled(true);
     CloseButton.SetEnabled(false);
 }
 
 void TMainForm::ShowIntroduction(const std::string& productName) {
-    const std::string text = ReplaceAll(Header("S1"), "PROG_NAME", productName);
-    if (IsRightToLeftCharSet(CharSet)) RichEdit1.SetRightToLeft(true);
+    const std::string text = ReplaceAll(Header(HeaderKey::S1), "PROG_NAME", productName);
+    if (IsRightToLeftCharset(CharSet)) RichEdit1.SetRightToLeft(true);
     SendMessageA(RichEdit1.Handle(), WM_SETREDRAW, FALSE, 0);
     PrepareRichText(RichEdit1.Handle(), text);
     SendMessageA(RichEdit1.Handle(), WM_SETREDRAW, TRUE, 0);

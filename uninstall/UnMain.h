@@ -91,7 +91,7 @@ private:
     void CreatePhaseRows();
     void ShowIntroduction(const std::string& productName);
 
-    std::string Header(const std::string& name) const;
+    std::string Header(HeaderKey key) const;
     void LogPhase(const std::string& title);
     void LogEntry(const std::string& entry, bool failed);
     // In test mode hands the lines Memo1 does not show yet to it; done wherever messages may

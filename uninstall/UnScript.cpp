@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
-#include <iterator>
 #include <numeric>
 
 #include "MsgBoxText.h"
@@ -66,24 +64,13 @@ bool IsRootPath(const std::string& path) {
 
 }  // namespace
 
-std::string HeaderValue(const std::vector<std::string>& lines, const std::string& name) {
-    for (const std::string& line : lines) {
-        size_t equals = line.find('=');
-        if (equals != std::string::npos && EqualText(line.substr(0, equals), name))
-            return line.substr(equals + 1);
-    }
-    return "";
-}
-
 int HeaderCharSet(const std::vector<std::string>& lines) {
-    std::string value = HeaderValue(lines, "CHAR_SET");
+    std::string value = HeaderValue(lines, HeaderKey::CharSet);
     if (value.empty() || value.size() > 9) return 0;
     if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     return std::stoi(value);
 }
-
-bool IsRightToLeftCharSet(int charSet) { return charSet == 177 || charSet == 178; }
 
 TUninstallCommands ParseCommands(const std::vector<std::string>& lines,
                                  const std::function<void(const std::string&)>& onLibrary) {
@@ -147,13 +134,6 @@ bool BeginsWithAny(const std::string& path, const std::vector<std::string>& dire
 bool AnyBeginsWith(const std::vector<std::string>& directories, const std::string& path) {
     return std::any_of(directories.begin(), directories.end(),
                        [&](const std::string& directory) { return BeginsWithText(directory, path); });
-}
-
-bool IsAmongSystemDirs(const std::string& path, const std::vector<std::string>& systemDirectories) {
-    std::string normalized = path;
-    if (!normalized.empty() && normalized.back() == '\\') normalized.pop_back();
-    return std::any_of(systemDirectories.begin(), systemDirectories.end(),
-                       [&](const std::string& system) { return EqualText(normalized, system); });
 }
 
 bool IsSafeForForcedRemoval(const std::string& fullPath,
@@ -233,12 +213,7 @@ std::string EntryLogLine(const std::string& entry, bool failed) {
 std::string ScriptPathFor(const std::string& exePath) { return ChangeFileExt(exePath, ".txt"); }
 
 std::string ConfirmationQuestion(const std::vector<std::string>& lines) {
-    return HeaderValue(lines, "CONFIRM_TEXT") + " \"" + HeaderValue(lines, "PROG_NAME") + "\" ?";
+    return HeaderValue(lines, HeaderKey::ConfirmText) + " \"" +
+           HeaderValue(lines, HeaderKey::ProgName) + "\" ?";
 }
 
-std::vector<std::string> LoadScriptLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return SplitLines(text);
-}

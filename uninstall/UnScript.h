@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
-// Value of the first line whose part before the first "=" equals `name` ignoring case (not
-// trimmed); "" when no line matches.
-std::string HeaderValue(const std::vector<std::string>& lines, const std::string& name);
+#include "UninstallScript.h"
 
 // CHAR_SET as a number; 0 when missing or not a decimal number.
 int HeaderCharSet(const std::vector<std::string>& lines);
-
-// Hebrew and Arabic character sets switch the windows and boxes to right-to-left.
-bool IsRightToLeftCharSet(int charSet);
 
 // The seventeen command lists of one script, in file order, and the library name.
 struct TUninstallCommands {
@@ -67,8 +62,6 @@ bool BeginsWithAny(const std::string& path, const std::vector<std::string>& dire
 // them.
 bool AnyBeginsWith(const std::vector<std::string>& directories, const std::string& path);
 
-// `path` without one trailing backslash equals one of `systemDirectories` ignoring case.
-bool IsAmongSystemDirs(const std::string& path, const std::vector<std::string>& systemDirectories);
 
 // A forced removal deletes a whole tree, so it must never reach what the installation cannot
 // own: a drive or share root, one of `guardedDirectories` (the system directories, the
@@ -117,5 +110,3 @@ std::string ScriptPathFor(const std::string& exePath);
 // The confirmation question: CONFIRM_TEXT, then the product name in quotes and " ?".
 std::string ConfirmationQuestion(const std::vector<std::string>& lines);
 
-// The lines of the script file (CR LF, LF or CR between them); none when it cannot be read.
-std::vector<std::string> LoadScriptLines(const std::string& path);

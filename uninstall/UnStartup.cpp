@@ -23,12 +23,6 @@ namespace {
 
 constexpr UINT kRightToLeftFlags = MB_RIGHT | MB_RTLREADING;
 
-std::string ShortPath(const std::string& path) {
-    char buffer[MAX_PATH] = {};
-    DWORD length = GetShortPathNameA(path.c_str(), buffer, sizeof buffer);
-    return length > 0 && length < sizeof buffer ? std::string(buffer, length) : path;
-}
-
 bool WriteWholeFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
@@ -82,9 +76,9 @@ bool CheckScript(const std::string& scriptPath) {
 bool ConfirmUninstall(const std::vector<std::string>& scriptLines) {
     const std::string text = TopBoxLines("\\n\\n" + ConfirmationQuestion(scriptLines) + "\\n\\n");
     UINT flags = MB_YESNO | MB_ICONQUESTION;
-    if (IsRightToLeftCharSet(HeaderCharSet(scriptLines))) flags |= kRightToLeftFlags;
+    if (IsRightToLeftCharset(HeaderCharSet(scriptLines))) flags |= kRightToLeftFlags;
     const int answer = ui::Interaction().MessageBox(
-        nullptr, text, HeaderValue(scriptLines, "CONFIRM_CAPTION"), flags);
+        nullptr, text, HeaderValue(scriptLines, HeaderKey::ConfirmCaption), flags);
     PumpOneMessage();
     return answer == IDYES;
 }
@@ -111,8 +105,8 @@ void SelfDelete(const std::string& exePath, bool removeDirectory) {
     const CommandProcessor processor =
         IsWin9x() ? CommandProcessor::kCommandCom : CommandProcessor::kCmd;
     const std::string batch =
-        SelfDeleteBatch(ShortPath(exePath), ShortPath(NormalizeDir(FileDirOf(exePath), false)),
-                        ShortPath(batchPath), removeDirectory, processor);
+        SelfDeleteBatch(ShortPathOf(exePath), ShortPathOf(NormalizeDir(FileDirOf(exePath), false)),
+                        ShortPathOf(batchPath), removeDirectory, processor);
     if (!WriteWholeFile(batchPath, batch)) return;
     StartHidden(batchPath, processor);
 }

@@ -62,11 +62,12 @@ bool ClearAttributesAndDelete(const std::string& path) {
 
 TEntryRules SystemEntryRules(const std::string& exePath) {
     TEntryRules rules;
-    for (const std::string& dir : {TempDir(false), FontsDir(), SystemDir(false), WindowsDir(false),
-                                   ProgramFilesDir(), CommonFilesDir()}) {
-        if (!dir.empty()) rules.systemDirectories.push_back(dir);
+    rules.systemFolders = ThisSystemFolders();
+    const TSystemFolders& system = rules.systemFolders;
+    for (const std::string& dir : {system.windows, system.system, system.system16, system.temp,
+                                   system.programFiles, system.commonFiles, system.fonts}) {
+        if (!dir.empty()) rules.guardedDirectories.push_back(dir);
     }
-    rules.guardedDirectories = rules.systemDirectories;
     const std::string profile = ProfileDir();
     if (!profile.empty()) rules.guardedDirectories.push_back(profile);
     // The shell folders hold every product's shortcuts and the user's documents.
@@ -82,7 +83,7 @@ TEntryRules SystemEntryRules(const std::string& exePath) {
 }
 
 bool IsSystemDir(const TEntryRules& rules, const std::string& path) {
-    return IsAmongSystemDirs(path, rules.systemDirectories);
+    return IsSystemFolder(rules.systemFolders, path);
 }
 
 StepResult RemoveSharedFileStep(TEntryRules& rules, const std::string& path) {

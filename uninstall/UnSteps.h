@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "SystemFolders.h"
+
 // How a step ended. A skipped entry (under a protected directory) counts as done but is not
 // written to the operation log.
 enum class StepResult { Done, Failed, Skipped };
@@ -14,7 +16,7 @@ struct TEntryRules {
     std::vector<std::string> protectedDirectories;  // DONT_REMOVE_DIR
     std::vector<std::string> toleratedDirectories;  // AVOID_ERR_REMOVE_DIR
     std::vector<std::string> readOnlyFiles;         // REMOVE_READONLY_FILE
-    std::vector<std::string> systemDirectories;     // never removed
+    TSystemFolders systemFolders;                   // never removed
     std::vector<std::string> guardedDirectories;    // a forced removal stays out of these and above
     std::string exePath;                            // the running uninstaller
     std::string exeDir;                             // its folder, without trailing backslash
@@ -27,8 +29,7 @@ struct TEntryRules {
 // the current one), and its own path and folder. The lists of the script are left empty.
 TEntryRules SystemEntryRules(const std::string& exePath);
 
-// The path without one trailing backslash equals a system folder (temporary, fonts, system,
-// Windows, program files, common files), ignoring case.
+// The path without one trailing backslash is one of Windows' own folders, ignoring case.
 bool IsSystemDir(const TEntryRules& rules, const std::string& path);
 
 StepResult RemoveSharedFileStep(TEntryRules& rules, const std::string& path);

@@ -4,6 +4,7 @@
 #include "PathText.h"
 #include "SScript.h"
 #include "UninstallRecords.h"
+#include "UninstallScript.h"
 #include "Utils.h"
 
 std::vector<std::string> HeaderRecordLines(const TScript& script, const std::string& scriptPath,
@@ -14,9 +15,9 @@ std::vector<std::string> HeaderRecordLines(const TScript& script, const std::str
     if (!logPath.empty()) lines.push_back(RecordLine(RecordKind::RemoveFile, logPath));
     if (script.UsesCommonFolder()) lines.push_back(RecordLine(RecordKind::RemoveDir, commonDir));
     if (script.UsesAuxFolder()) lines.push_back(RecordLine(RecordKind::RemoveDir, auxDir));
-    lines.push_back("RunTimeDir_1=" + script.Text(ScriptCommand::SET_RUN_TIME_DIR_1));
-    lines.push_back("RunTimeDir_2=" + script.Text(ScriptCommand::SET_RUN_TIME_DIR_2));
-    lines.push_back("RunTimeDir_3=" + script.Text(ScriptCommand::SET_RUN_TIME_DIR_3));
+    lines.push_back(HeaderLine(HeaderKey::RunTimeDir1, script.Text(ScriptCommand::SET_RUN_TIME_DIR_1)));
+    lines.push_back(HeaderLine(HeaderKey::RunTimeDir2, script.Text(ScriptCommand::SET_RUN_TIME_DIR_2)));
+    lines.push_back(HeaderLine(HeaderKey::RunTimeDir3, script.Text(ScriptCommand::SET_RUN_TIME_DIR_3)));
     return lines;
 }
 

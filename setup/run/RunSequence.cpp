@@ -5,6 +5,7 @@
 #include "PathText.h"
 #include "SScript.h"
 #include "UninstallLines.h"
+#include "UninstallScript.h"
 #include "Utils.h"
 
 TRunSequence::TRunSequence(const TScript& script, TRunState& state, TInstallMachine& machine,
@@ -75,8 +76,8 @@ bool TRunSequence::StartRun() {
     state_.RequestStop(false);
     machine_.SetInstallDirs(c.targetDir, c.commonDir, c.auxDir);
     machine_.SetConditions(c.setupTypeName, c.groupNames);
-    AddUninstallLine("SetupType=" + c.setupTypeName);
-    AddUninstallLine("GroupNames=" + c.groupNames);
+    AddUninstallLine(HeaderLine(HeaderKey::SetupType, c.setupTypeName));
+    AddUninstallLine(HeaderLine(HeaderKey::GroupNames, c.groupNames));
     window_.AddLogLine("Execute Before Copy");
     if (RunExecuteEvent('2')) {
         StopRun(SetupOutcome::Aborted);
@@ -86,9 +87,9 @@ bool TRunSequence::StartRun() {
     WriteUninstallHeader();
     RegisterAndInfo();
     window_.SetProgressTotal(c.progressTotal);
-    AddUninstallLine("TargetDir=" + c.targetDir);
-    AddUninstallLine("SharedDir=" + c.commonDir);
-    AddUninstallLine("AuxiliaryDir=" + c.auxDir);
+    AddUninstallLine(HeaderLine(HeaderKey::TargetDir, c.targetDir));
+    AddUninstallLine(HeaderLine(HeaderKey::SharedDir, c.commonDir));
+    AddUninstallLine(HeaderLine(HeaderKey::AuxiliaryDir, c.auxDir));
     return true;
 }
 
@@ -121,16 +122,11 @@ void TRunSequence::StopRun(SetupOutcome outcome) {
 
 void TRunSequence::ReportError(TRunError::Kind kind, const std::string& path,
                                const std::string& key) {
-    static const char* const kRecordsUnreadable =
-        "%s<p>holds the records of an earlier installation and cannot be read: another "
-        "program may hold it open.<p><p>Setup will now close.<p>Close that program and run "
-        "Setup once again!";
     TRunError error;
     error.kind = kind;
     error.path = path;
     error.caption = Lang("Messages", "Caption", "Error");
-    error.text = ReplaceAll(Lang("Messages", key, key == "s4" ? kRecordsUnreadable : ""), "%s",
-                            path);
+    error.text = ReplaceAll(Lang("Messages", key), "%s", path);
     error.charset = state_.choices.charset;
     window_.ShowError(error);
     failed_ = true;

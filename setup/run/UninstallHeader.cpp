@@ -1,6 +1,7 @@
 #include "UninstallHeader.h"
 
 #include "SScript.h"
+#include "UninstallScript.h"
 #include "Utils.h"
 
 THeaderValues HeaderValuesOf(const TScript& script, int charset, const HeaderText& text) {
@@ -24,23 +25,23 @@ THeaderValues HeaderValuesOf(const TScript& script, int charset, const HeaderTex
 
 std::vector<THeaderLine> UninstallHeaderLines(const THeaderValues& values) {
     std::vector<THeaderLine> lines = {
-        {"Version=1.0"},
-        {"ComposerVersion=" + values.composerBuild},
+        {HeaderLine(HeaderKey::Version, "1.0")},
+        {HeaderLine(HeaderKey::ComposerVersion, values.composerBuild)},
         {""},
-        {"PROG_NAME=" + values.progName},
-        {"COMPANY_URL=" + values.companyUrl},
-        {"CHAR_SET=" + std::to_string(values.charset)},
-        {"GET_DIALOG_BITMAP_3D_FRAME=" + std::string(1, BoolDigit(values.bitmap3dFrame))},
-        {"GET_AUTO_UPDATE_EXE_FILE_NAME=" + values.autoUpdateExe},
+        {HeaderLine(HeaderKey::ProgName, values.progName)},
+        {HeaderLine(HeaderKey::CompanyUrl, values.companyUrl)},
+        {HeaderLine(HeaderKey::CharSet, std::to_string(values.charset))},
+        {HeaderLine(HeaderKey::DialogBitmap3dFrame, std::string(1, BoolDigit(values.bitmap3dFrame)))},
+        {HeaderLine(HeaderKey::AutoUpdateExeFileName, values.autoUpdateExe)},
         {""},
-        {"CONFIRM_CAPTION=" + values.confirmCaption},
-        {"CONFIRM_TEXT=" + values.confirmText},
-        {"BUTTON_CLOSE=" + values.buttonClose},
-        {"S1=" + values.s1},
-        {"S2=" + values.s2},
+        {HeaderLine(HeaderKey::ConfirmCaption, values.confirmCaption)},
+        {HeaderLine(HeaderKey::ConfirmText, values.confirmText)},
+        {HeaderLine(HeaderKey::ButtonClose, values.buttonClose)},
+        {HeaderLine(HeaderKey::S1, values.s1)},
+        {HeaderLine(HeaderKey::S2, values.s2)},
     };
     for (int i = 0; i < 6; ++i)
-        lines.push_back({"LABEL" + std::to_string(i + 1) + "=" + values.labels[i]});
+        lines.push_back({HeaderLine(LabelKey(i + 1), values.labels[i])});
     lines.push_back({"", true});
     return lines;
 }

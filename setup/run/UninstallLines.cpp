@@ -1,16 +1,13 @@
 #include "UninstallLines.h"
 
-#include "MsgBoxText.h"
 #include "PathText.h"
-#include "TextFile.h"
+#include "UninstallScript.h"
 #include "Utils.h"
 
 bool TUninstallLines::Load(const std::string& path) {
     // A script left by an earlier installation into the same directory is extended.
     loaded_ = true;
-    std::string text;
-    if (!ReadTextFile(path, text)) return false;
-    lines_ = SplitLines(text);
+    if (!ReadUninstallScript(path, lines_)) return false;
     seen_.clear();
     for (const std::string& loaded : lines_) seen_.insert(UpperText(loaded));
     return true;
@@ -36,7 +33,7 @@ bool TUninstallLines::AddLine(const std::string& line, bool force) {
 }
 
 std::string UninstallScriptPathFor(const std::string& targetDir, const std::string& stamp) {
-    std::string path = NormalizeDir(targetDir, true) + "UnInstall.txt";
+    std::string path = NormalizeDir(targetDir, true) + kUninstallScriptName;
     if (!stamp.empty()) path.insert(path.rfind('.'), "_" + stamp);
     return path;
 }

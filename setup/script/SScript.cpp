@@ -1,13 +1,12 @@
 #include "SScript.h"
 
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "DecimalText.h"
 #include "FileEntry.h"
 #include "PathText.h"
 #include "ScriptSyntax.h"
+#include "TextFile.h"
 #include "Utils.h"
 
 namespace {
@@ -77,10 +76,8 @@ void TScript::Reset() {
 
 bool TScript::Load(const std::string& path) {
     Reset();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return false;
+    std::string text;
+    if (!ReadTextFile(path, text)) return false;
     LoadText(text);
     return true;
 }

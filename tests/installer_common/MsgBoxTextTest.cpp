@@ -36,4 +36,9 @@ TEST(MsgBoxText, SplitLinesAcceptsEveryLineEnd) {
     EXPECT_TRUE(SplitLines("").empty());
 }
 
+TEST(MsgBoxText, HebrewAndArabicReadRightToLeft) {
+    for (int charset : {177, 178}) EXPECT_TRUE(IsRightToLeftCharset(charset)) << charset;
+    for (int charset : {0, 1, 176, 179, 238}) EXPECT_FALSE(IsRightToLeftCharset(charset)) << charset;
+}
+
 }  // namespace

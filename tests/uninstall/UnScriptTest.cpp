@@ -6,15 +6,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(UnScriptHeader, FirstMatchingLineWinsIgnoringCaseOfTheName) {
-    Lines script = {"Version=1.0", "prog_name=First", "PROG_NAME=Second", "PROG_NAME =Spaced",
-                    "S1=a=b"};
-    EXPECT_EQ(HeaderValue(script, "PROG_NAME"), "First");
-    EXPECT_EQ(HeaderValue(script, "S1"), "a=b");
-    EXPECT_EQ(HeaderValue(script, "PROG_NAME "), "Spaced");  // the name is not trimmed
-    EXPECT_EQ(HeaderValue(script, "COMPANY_URL"), "");
-}
-
 TEST(UnScriptHeader, CharSetIsADecimalNumberOrZero) {
     struct Case {
         const char* line;
@@ -22,10 +13,6 @@ TEST(UnScriptHeader, CharSetIsADecimalNumberOrZero) {
     } cases[] = {{"CHAR_SET=177", 177}, {"CHAR_SET=", 0}, {"CHAR_SET=17x", 0},
                  {"CHAR_SET= 178", 0}, {"CHAR_SET=99999999999999", 0}, {"OTHER=1", 0}};
     for (const Case& c : cases) EXPECT_EQ(HeaderCharSet({c.line}), c.charSet) << c.line;
-    EXPECT_TRUE(IsRightToLeftCharSet(177));
-    EXPECT_TRUE(IsRightToLeftCharSet(178));
-    EXPECT_FALSE(IsRightToLeftCharSet(176));
-    EXPECT_FALSE(IsRightToLeftCharSet(179));
 }
 
 TEST(UnScriptCommands, KeywordsArgumentsAndIgnoredLines) {
@@ -99,11 +86,6 @@ TEST(UnScriptRules, ProtectedToleratedAndSystemDirectories) {
     EXPECT_TRUE(AnyBeginsWith(protectedDirs, "C:\\App"));
     EXPECT_TRUE(AnyBeginsWith(protectedDirs, "C:\\Ap"));
     EXPECT_FALSE(AnyBeginsWith(protectedDirs, "C:\\Other"));
-
-    Lines systemDirs = {"C:\\windows", "C:\\windows\\system32"};
-    EXPECT_TRUE(IsAmongSystemDirs("C:\\Windows\\", systemDirs));
-    EXPECT_TRUE(IsAmongSystemDirs("c:\\WINDOWS\\System32", systemDirs));
-    EXPECT_FALSE(IsAmongSystemDirs("C:\\Windows\\Temp", systemDirs));
 }
 
 TEST(UnScriptRules, AnEmptyOrBlankProtectedDirectoryProtectsNothing) {

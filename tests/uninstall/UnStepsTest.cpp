@@ -105,9 +105,9 @@ TEST_F(StepsTest, ForcedRemovalDeletesReadOnlyContents) {
 
 TEST_F(StepsTest, SystemDirectoriesAreNeverRemoved) {
     std::string system = Touch(scratch_ / "Sys\\kept.dll");
-    rules_.systemDirectories = {scratch_ / "Sys"};
+    rules_.systemFolders.windows = scratch_ / "Sys";
     MakeDir(scratch_ / "SysEmpty");
-    rules_.systemDirectories.push_back(scratch_ / "SysEmpty");
+    rules_.systemFolders.system16 = scratch_ / "SysEmpty";
     for (const std::string& path : {scratch_ / "Sys", scratch_ / "Sys\\", scratch_ / "sys"}) {
         EXPECT_EQ(RemoveForcedDirStep(rules_, path), StepResult::Done) << path;
     }

@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "DecimalText.h"
 #include "Files.h"
@@ -12,6 +10,7 @@
 #include "PathText.h"
 #include "SScript.h"
 #include "SysPaths.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -42,8 +41,9 @@ std::string BuiltInText() {
 
 // Unreadable files give "", which parses as an empty language text.
 std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    ReadTextFile(path, text);
+    return text;
 }
 
 int LangIdInFile(const std::string& path) {
@@ -91,6 +91,7 @@ void LoadLanguageFrom(const TScript& script, const std::string& programDir) {
     if (name.empty()) return;
 
     const std::string path = dir + name + ".lng";
+    // The debug channel tells which language was taken.
     std::cout << path << std::endl;
     state.chosen.Parse(ReadWholeFile(path));
     state.hasChosen = true;

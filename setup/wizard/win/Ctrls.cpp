@@ -2,14 +2,13 @@
 
 #include <shlwapi.h>
 
-#include <fstream>
 #include <vector>
-#include <iterator>
 
 #include "Gdi.h"
 #include "MsgBox.h"
 #include "RichEd.h"
 #include "TextDirection.h"
+#include "TextFile.h"
 
 void SetRichText(ui::RichEdit& box, const std::string& text, int charset) {
     if (IsRightToLeftCharset(charset) && !box.RightToLeft()) box.SetRightToLeft(true);
@@ -17,11 +16,8 @@ void SetRichText(ui::RichEdit& box, const std::string& text, int charset) {
 }
 
 bool LoadTextFile(ui::RichEdit& box, const std::string& path, int charset) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-    if (file.bad()) return false;
+    std::string text;
+    if (!ReadTextFile(path, text)) return false;
     if (IsRightToLeftCharset(charset)) box.SetRightToLeft(ReadsRightToLeft(text));
     if (LoadsAsPlainText(path)) {
         box.Clear();
