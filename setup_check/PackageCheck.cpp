@@ -254,6 +254,10 @@ private:
                     "is left out when Custom is not chosen");
             setupType = setupType || EqualText(page, "SetupTypeDlg");
         }
+        if (CopyPageIndex(pages) < 0)
+            Add(dialogsLine_, Severity::Error, "no-copy-page",
+                "no copy page (CopyFilesDlg or CopyFilesDlgHide): the wizard installs nothing, "
+                "and a silent or background update run ends at once with exit code 4");
         if (setupType && checked_.script.Groups().empty())
             Add(dialogsLine_, Severity::Warning, "setup-type-without-groups",
                 "the setup-type page is shown, but the script has no SET_GROUP_DATA: every "

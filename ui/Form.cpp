@@ -68,6 +68,7 @@ int Form::ClientHeight() const {
 void Form::SetVisible(bool visible) {
     if (!Handle()) return;
     bool wasVisible = Visible();
+    if (visible && !wasVisible && OnBeforeShow) OnBeforeShow();
     ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE);
     if (visible && !wasVisible) {
         UpdateWindow(Handle());

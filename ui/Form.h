@@ -75,6 +75,9 @@ public:
     // Set canClose to false to keep the form open.
     std::function<void(bool& canClose)> OnCloseQuery;
     std::function<void()> OnClose;
+    // Raised each time just before the form becomes visible: the place to move it where it
+    // belongs, so that it never appears anywhere else first.
+    std::function<void()> OnBeforeShow;
     std::function<void()> OnShow;
     std::function<void(HDC dc)> OnPaint;
     // WM_TIMER sent to the form itself (timers of SetTimer on Handle()).

@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include <commctrl.h>
+
 namespace ui {
 
 bool Label::Create(Window& parent, const ControlArgs& args, Alignment alignment, bool wordWrap) {
@@ -19,6 +21,47 @@ LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     return Window::HandleMessage(message, wParam, lParam);
+}
+
+namespace {
+
+// The tool of a label: the label's own window, as seen from its parent.
+TOOLINFOA ToolOf(HWND label, char* text) {
+    TOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(label);
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = text;
+    return tool;
+}
+
+}  // namespace
+
+void Label::SetHint(const std::string& hint) {
+    std::string text = hint;
+    TOOLINFOA tool = ToolOf(Handle(), &text[0]);
+    if (!tooltip_) {
+        if (hint.empty()) return;
+        tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   GetParent(Handle()), nullptr, GetModuleHandleA(nullptr),
+                                   nullptr);
+        if (!tooltip_) return;
+        SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        return;
+    }
+    SendMessageA(tooltip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageA(tooltip_, TTM_ACTIVATE, hint.empty() ? FALSE : TRUE, 0);
+}
+
+std::string Label::Hint() const {
+    if (!tooltip_) return "";
+    char text[1024] = {};
+    TOOLINFOA tool = ToolOf(Handle(), text);
+    SendMessageA(tooltip_, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    return text;
 }
 
 void Label::OnCommand(WORD code) {

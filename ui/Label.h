@@ -1,6 +1,7 @@
 #pragma once
 // A line of text on its parent's background; raises OnClick when clicked.
 #include <functional>
+#include <string>
 
 #include "Window.h"
 
@@ -14,6 +15,11 @@ public:
                 bool wordWrap = false);
     // Shows the hand cursor over the label (for a label that opens an address).
     void SetHandCursor(bool hand) { handCursor_ = hand; }
+    // The text shown when the mouse rests on the label (a tooltip owned by the parent form,
+    // which destroys it); "" shows none.
+    void SetHint(const std::string& hint);
+    // The hint as the tooltip holds it; "" without one.
+    std::string Hint() const;
 
     std::function<void()> OnClick;
 
@@ -23,6 +29,7 @@ protected:
 
 private:
     bool handCursor_ = false;
+    HWND tooltip_ = nullptr;   // owned by the parent form
 };
 
 }  // namespace ui

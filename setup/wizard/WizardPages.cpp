@@ -1,5 +1,7 @@
 #include "WizardPages.h"
 
+#include <vector>
+
 #include "SScript.h"
 #include "Utils.h"
 
@@ -33,6 +35,16 @@ const TPageInfo* FindPage(const std::string& name) {
         if (EqualText(page.name, name)) return &page;
     }
     return nullptr;
+}
+
+int CopyPageIndex(const std::string& dialogs) {
+    const std::vector<std::string> pages = DelimItems(dialogs);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const std::string page = TrimText(pages[i]);
+        if (EqualText(page, "CopyFilesDlg") || EqualText(page, "CopyFilesDlgHide"))
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void StepNext(TScript& script, bool customChosen) {

@@ -15,6 +15,10 @@ struct TPageInfo {
 // The page of that name, looked up ignoring case; null for a name that has no page.
 const TPageInfo* FindPage(const std::string& name);
 
+// The position of the copy page ("CopyFilesDlg" or "CopyFilesDlgHide", ignoring case and the
+// blanks around it) in the stored page list ("," + SET_DIALOGS + ","); -1 when it has none.
+int CopyPageIndex(const std::string& dialogs);
+
 // Next and Back over the script's page list: one step, and one more when the page reached is
 // exactly "CustomDlg" (letter case counts) while the Custom setup type is not chosen.
 void StepNext(TScript& script, bool customChosen);

@@ -74,7 +74,7 @@ protected:
         EXPECT_FALSE(wizard_->SetupStartStep());
         wizard_->FormShow();
         // The copy page has switched its timer on; it fires the run as the message loop would.
-        wizard_->CopyFilesTimerTimer();
+        if (wizard_->CopyFilesTimer.TimerEnabled()) wizard_->CopyFilesTimerTimer();
         return *wizard_;
     }
 
@@ -248,6 +248,66 @@ TEST_F(RunTest, AnUnreadableEarlierUninstallScriptStopsTheRunBeforeAnyChange) {
     EXPECT_FALSE(FileExists(target_ + "\\a.txt"));
     EXPECT_FALSE(FileExists(target_ + "\\UnInstall.exe"));
     EXPECT_FALSE(Contains(Log(), "Execute Before Copy"));
+}
+
+// Back after the copy page would run the whole installation again: operations twice, and a
+// shared count raised twice against one record, so the file would never be removed.
+TEST_F(RunTest, NoPageAfterTheRunLeadsBackToTheCopyPage) {
+    const std::string counts = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+    Package("lib.dll", "library");
+    Package("ReadMe.txt", "read me");
+    script_.LoadText("");
+    TSDialogForm& wizard = Install("SET_DIALOGS(CopyFilesDlg,ReadmeDlg,CompleteDlg)\r\n"
+                                   "SET_README_FILE_NAME(ReadMe.txt)\r\n"
+                                   "SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                                   "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(*lib.dll)\r\n");
+    EXPECT_EQ(wizard.Caption(), "Readme");
+    EXPECT_FALSE(wizard.BackButton.Enabled());
+    wizard.BackButtonClick();
+    wizard.CopyFilesTimerTimer();
+    bool isInteger = false;
+    EXPECT_EQ(ReadRegValueText(counts, target_ + "\\lib.dll", isInteger), "1");
+    const std::vector<std::string> log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Execute After Copy"), 1);
+    DeleteRegKey(counts + "\\" + target_ + "\\lib.dll");
+}
+
+// Closing the window on the Complete page asks nothing and leaves the product installed: the
+// exit code says so.
+TEST_F(RunTest, ACompletedRunEndsWithCodeZeroHoweverTheWindowCloses) {
+    Package("a.txt", "a");
+    TSDialogForm& wizard = Install("SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                                   "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    ASSERT_EQ(wizard.Caption(), "Setup Complete");
+    wizard.SetVisible(true);
+    EXPECT_TRUE(wizard.Close());
+    EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Completed);
+    EXPECT_TRUE(interaction_.CallsOf("ShowModal").empty());
+}
+
+// A silent run finds its copy page under either name, blanks around it or not; without one it
+// ends at once, says why and fails instead of waiting for ever for a page that never comes.
+TEST_F(RunTest, ASilentRunFindsItsCopyPageOrEndsSayingWhy) {
+    Package("a.txt", "a");
+    const std::string files = "SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                              "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n";
+    Install("SET_SILENT_SETUP\r\nSET_USE_COPY\r\nSET_DIALOGS(WelcomeDlg, CopyFilesDlgHide ,CompleteDlg)\r\n" + files);
+    EXPECT_EQ(ReadFileBytes(target_ + "\\a.txt"), "a");
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Completed);
+
+    ForceDirectories(target_);
+    Install("SET_SILENT_SETUP\r\nSET_DIALOGS(WelcomeDlg,CompleteDlg)\r\n" + files);
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Failed);
+    EXPECT_FALSE(wizard_->Run().runStarted);
+    EXPECT_FALSE(wizard_->Visible());
+    ASSERT_EQ(interaction_.CallsOf("MessageBox").size(), 1u);
+    EXPECT_NE(interaction_.CallsOf("MessageBox")[0].text.find("no copy page"), std::string::npos);
+    const std::vector<std::string> log = Log();
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& line) {
+                               return line.find("no copy page") != std::string::npos;
+                           }),
+              log.end());
 }
 
 TEST_F(RunTest, LockedDestinationIsReplacedAtTheNextRestart) {

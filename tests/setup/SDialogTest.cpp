@@ -407,6 +407,72 @@ TEST_F(WizardTest, RightToLeftLanguageTurnsTheTextsAndMovesTheControls) {
     EXPECT_EQ(wizard.Label22.Caption(), "0.000 MB");
 }
 
+// A Hebrew rich-text readme carries its letters as escapes: the direction follows the letters
+// the reader sees, not the bytes of the markup.
+TEST_F(WizardTest, RightToLeftRichTextIsToldByItsLoadedLetters) {
+    WriteFileBytes(scratch_ / "Hebrew.lng", "[General]\r\nLangID=13\r\nCharset=177\r\n");
+    WriteFileBytes(scratch_ / "ReadMe.rtf",
+                   "{\\rtf1\\ansi\\ansicpg1255{\\fonttbl{\\f0\\fcharset177 Arial;}}\\f0 "
+                   "\\'e0\\'e1\\'e2\\'e3 \\'e4\\'e5\\'e6 ok}");
+    WriteFileBytes(scratch_ / "License.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Plain terms}");
+    TScript language;
+    language.LoadText("SET_LANG_FLAG(2)\r\nSET_LANG_NAMES(|Hebrew|)\r\n");
+    LoadLanguageFrom(language, scratch_.Path());
+    struct Restore {
+        ~Restore() { LoadLanguageFrom(TScript(), "C:\\"); }
+    } restore;
+    ASSERT_EQ(LangCharset(), 177);
+    TSDialogForm& wizard = Open("SET_DIALOGS(ReadmeDlg,LicenseDlg)\r\n"
+                                "SET_README_FILE_NAME(ReadMe.rtf)\r\n"
+                                "SET_LICENSE_FILE_NAME(License.rtf)\r\n");
+    EXPECT_TRUE(wizard.RichEdit12.RightToLeft());
+    EXPECT_NE(wizard.RichEdit12.Text().find("ok"), std::string::npos);   // still loaded
+    EXPECT_FALSE(wizard.RichEdit11.RightToLeft());
+}
+
+// The window must not appear in the middle of the screen and then jump to its place.
+TEST_F(WizardTest, TheWizardIsInItsPlaceWhenItFirstAppears) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg)\r\nSET_DIALOG_LOCATION(|Top/Left|7|9|)\r\n",
+                                false);
+    RECT area = {100, 50, 900, 650};
+    wizard.SetPlacementArea(&area);
+    static HWND watched = nullptr;
+    static RECT shownAt = {};
+    watched = wizard.Handle();
+    shownAt = RECT{-1, -1, -1, -1};
+    struct Hook {
+        static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+            const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+            if (code == HC_ACTION && call->hwnd == watched && call->message == WM_SHOWWINDOW &&
+                call->wParam) {
+                GetWindowRect(watched, &shownAt);
+            }
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        }
+    };
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &Hook::Watch, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    wizard.Show();
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(shownAt.left, 107);
+    EXPECT_EQ(shownAt.top, 59);
+}
+
+TEST_F(WizardTest, TheCompanyLinkIsThereOnlyWithAnAddress) {
+    TSDialogForm& linked = Open("SET_DIALOGS(WelcomeDlg)\r\nSET_COMPANY_URL(http://www.korvan.com)\r\n");
+    linked.SetVisible(true);
+    EXPECT_TRUE(linked.CompanyUrlLabel.Visible());
+    EXPECT_EQ(linked.CompanyUrlLabel.Hint(), "http://www.korvan.com");
+    linked.CompanyUrlLabelClick();
+    ASSERT_EQ(interaction_.CallsOf("ShellOpen").size(), 1u);
+
+    TSDialogForm& plain = Open("SET_DIALOGS(WelcomeDlg)\r\n");
+    plain.SetVisible(true);
+    EXPECT_FALSE(plain.CompanyUrlLabel.Visible());
+    plain.CompanyUrlLabelClick();
+    EXPECT_EQ(interaction_.CallsOf("ShellOpen").size(), 1u);   // no empty target for the shell
+}
+
 TEST_F(WizardTest, ExitSetupDialogShowsItsTextsAndAnswers) {
     TExitSetupForm dialog;
     ASSERT_TRUE(dialog.CreateExitDialog(nullptr));

@@ -1,5 +1,6 @@
 #include "Ctrls.h"
 
+#include <richedit.h>
 #include <shlwapi.h>
 
 #include <vector>
@@ -15,16 +16,39 @@ void SetRichText(ui::RichEdit& box, const std::string& text, int charset) {
     PrepareRichText(box.Handle(), text);
 }
 
+namespace {
+
+// The box's text in the ANSI code page of the character set (1255 Hebrew, 1256 Arabic): what
+// the reader sees, whatever the file's markup and the system's own code page.
+std::string ShownText(const ui::RichEdit& box, int charset) {
+    GETTEXTLENGTHEX lengthOf = {GTL_NUMBYTES | GTL_PRECISE, charset == 178 ? 1256u : 1255u};
+    const LRESULT length =
+        SendMessageA(box.Handle(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthOf), 0);
+    if (length <= 0) return "";
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GETTEXTEX get = {static_cast<DWORD>(text.size()), GT_DEFAULT, lengthOf.codepage, nullptr,
+                     nullptr};
+    const LRESULT copied = SendMessageA(box.Handle(), EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+                                        reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+}  // namespace
+
 bool LoadTextFile(ui::RichEdit& box, const std::string& path, int charset) {
     std::string text;
     if (!ReadTextFile(path, text)) return false;
-    if (IsRightToLeftCharset(charset)) box.SetRightToLeft(ReadsRightToLeft(text));
-    if (LoadsAsPlainText(path)) {
+    const bool plain = LoadsAsPlainText(path);
+    if (plain) {
         box.Clear();
         box.AppendText(text);
     } else {
         box.LoadRtf(text);
     }
+    // The direction follows the letters the reader sees; rich text carries them as escapes.
+    if (IsRightToLeftCharset(charset))
+        box.SetRightToLeft(ReadsRightToLeft(plain ? text : ShownText(box, charset)));
     box.SetBackground(GetSysColor(COLOR_WINDOW));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "SysInfo.h"
 #include "SysPaths.h"
 #include "Utils.h"
+#include "WizardPages.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ ui::RichEditOptions Scrolled() {
 }  // namespace
 
 TSDialogForm::TSDialogForm() {
+    OnBeforeShow = [this] { PlaceOnce(); };
     OnShow = [this] { FormShow(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this] { FormClose(); };
@@ -264,9 +266,12 @@ void TSDialogForm::FormCreate() {
 void TSDialogForm::FormShow() {
     if (!firstShow_) return;
     firstShow_ = false;
-    SetDialogLocation();
+    PlaceOnce();
+    // An empty address is no link: nothing to click, nothing for the shell to open.
     const std::string url = Script->Text(ScriptCommand::SET_COMPANY_URL);
     CompanyUrlLabel.SetCaption(url);
+    CompanyUrlLabel.SetHint(url);
+    CompanyUrlLabel.SetVisible(!url.empty());
     CompanyUrlLabel.SetBounds(10, BackButton.Top() + 3, CompanyUrlLabel.Width(),
                               CompanyUrlLabel.Height());
     Panel1.SetBevel(Script->Flag(ScriptCommand::SET_DIALOG_BITMAP_3D_FRAME)
@@ -275,13 +280,26 @@ void TSDialogForm::FormShow() {
     const std::string bitmap = Script->Text(ScriptCommand::SET_DIALOG_BITMAP_FILE_NAME);
     if (!bitmap.empty()) Image1.LoadFromFile(SourceFile(bitmap));
     Script->SetPageIndex(0);
-    if (Script->Flag(ScriptCommand::SET_SILENT_SETUP)) Script->SelectPage("CopyFilesDlg");
+    if (Script->Flag(ScriptCommand::SET_SILENT_SETUP)) {
+        const int copyPage = CopyPageIndex(Script->Text(ScriptCommand::SET_DIALOGS));
+        if (copyPage < 0) {
+            EndWithoutCopyPage();
+            return;
+        }
+        Script->SetPageIndex(copyPage);
+    }
     ShowCurrentPage();
 }
 
 void TSDialogForm::SetPlacementArea(const RECT* area) {
     hasPlacementArea_ = area != nullptr;
     if (area) placementArea_ = *area;
+}
+
+void TSDialogForm::PlaceOnce() {
+    if (placed_) return;
+    placed_ = true;
+    SetDialogLocation();
 }
 
 void TSDialogForm::SetDialogLocation() {

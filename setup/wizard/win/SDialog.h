@@ -231,6 +231,8 @@ private:
     void CreateConfirmCopyComplete();
     void LayMaskingPanels();
     void FormCreate();
+    // Places the window where the script asks, once, before it is first shown.
+    void PlaceOnce();
     void SetDialogLocation();
     // Pages (SDialogPages.cpp)
     void FillTexts();
@@ -252,6 +254,7 @@ private:
                      const std::string& fallback = "") const;
     // Navigation (SDialogNav.cpp)
     void ShowPage(const TPageInfo& page);
+    void EndWithoutCopyPage();
     void ShowCommonSteps(const TPageInfo& page);
     void SetPagePicture(const std::string& key);
     void RestoreDefaultPicture();
@@ -277,6 +280,7 @@ private:
     std::string shownFolder_;   // the folder the copy page's label shows
     bool hidden_ = false;
     bool firstShow_ = true;
+    bool placed_ = false;
     bool shortcutPagePending_ = true;
     bool hasPlacementArea_ = false;
     RECT placementArea_{};

@@ -4,6 +4,7 @@
 #include "ExitSetup.h"
 #include "FolderMacros.h"
 #include "Global.h"
+#include "MsgBox.h"
 #include "ReadMe.h"
 #include "SDialog.h"
 #include "SLang.h"
@@ -157,7 +158,8 @@ void TSDialogForm::RestoreDefaultPicture() {
 void TSDialogForm::UpdateButtons() {
     const TButtonStates states =
         WizardButtonStates(Script->CurrentPage(), Script->PageIndex(), YesRadioButton.Checked());
-    BackButton.SetEnabled(states.backEnabled);
+    // Once the run has started no page leads back to the copy page: its run happens once.
+    BackButton.SetEnabled(states.backEnabled && !Run().runStarted);
     NextButton.SetEnabled(states.nextEnabled);
     BackButton.SetCaption(Lang("Buttons", "Back", "< &Back"));
     NextButton.SetCaption(Lang("Buttons", "Next", "&Next >"));
@@ -176,6 +178,20 @@ void TSDialogForm::NextButtonClick() {
     if (!ShowCurrentPage()) FinishSetup();
 }
 
+void TSDialogForm::EndWithoutCopyPage() {
+    const std::string text =
+        "The page list (SET_DIALOGS) has no copy page (CopyFilesDlg or CopyFilesDlgHide): a "
+        "silent setup has nothing to install.";
+    AddLogLine(text);
+    // A background update has no window to show a box in front of.
+    if (!hidden_) {
+        CaptionErrorBox(Lang("Messages", "Caption", "Error"),
+                        text + "\\n\\nSetup will now close.", charset_);
+    }
+    Run().outcome = SetupOutcome::Failed;
+    CloseSetup();
+}
+
 void TSDialogForm::BackButtonClick() {
     StepBack(*Script, CustomRadioButton.Checked());
     ShowCurrentPage();
@@ -184,6 +200,7 @@ void TSDialogForm::BackButtonClick() {
 void TSDialogForm::CancelButtonClick() { Close(); }
 
 void TSDialogForm::CompanyUrlLabelClick() {
+    if (CompanyUrlLabel.Caption().empty()) return;
     ui::Interaction().ShellOpen(GetDesktopWindow(), "", CompanyUrlLabel.Caption(), "", "",
                                 SW_SHOWNORMAL);
 }
@@ -200,7 +217,8 @@ void TSDialogForm::FinishSetup() {
     WaitProcessing(10);
     AddLogLine("Execute After Dialogs");
     if (RunExecuteEvent('4')) {
-        Run().outcome = SetupOutcome::Aborted;
+        // The product of a completed run stays installed: the exit code says so.
+        if (!Run().runCompleted) Run().outcome = SetupOutcome::Aborted;
         CloseSetup();
         return;
     }
