@@ -112,9 +112,15 @@ void TSDialogForm::WriteHeaderRecords() {
                                                      CommonDir(false), AuxiliaryDir(false)))
         AddUninstallLine(line);
     if (!uninstallerInPlace) return;
-    RecordRegKey(RegisterUninstall(progName, uninstaller,
-                                   Script->Text(ScriptCommand::SET_PROG_VERSION),
-                                   Script->Text(ScriptCommand::SET_COMPANY_NAME)));
+    TUninstallEntry entry;
+    entry.displayName = progName;
+    entry.uninstaller = uninstaller;
+    entry.version = Script->Text(ScriptCommand::SET_PROG_VERSION);
+    entry.publisher = Script->Text(ScriptCommand::SET_COMPANY_NAME);
+    entry.displayIcon = ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME));
+    entry.installLocation = TargetDir(false);
+    entry.aboutUrl = Script->Text(ScriptCommand::SET_COMPANY_URL);
+    RecordRegKey(RegisterUninstall(entry));
     const double size = RequiredSize(false, SizeUnit::Bytes);
     RecordRegKey(WriteArpCache(progName,
                                ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME)),

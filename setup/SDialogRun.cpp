@@ -83,6 +83,9 @@ void TSDialogForm::RunInstallation() {
     AddUninstallLine("SharedDir=" + CommonDir(false));
     AddUninstallLine("AuxiliaryDir=" + AuxiliaryDir(false));
     bool ok = CopyGroups();
+    if (Script->Flag(ScriptCommand::SET_CREATE_UNINSTALL))
+        SetUninstallEntrySize(Script->Text(ScriptCommand::SET_PROG_NAME),
+                              TotalFileKilobytes(RecordedFiles(UninstallLines())));
     if (StopCopy || InstallStopped()) ok = false;
     // A copy that failed on its own (not stopped by the user) is a failed setup, also when the
     // user then leaves the copy page with Cancel.
