@@ -83,9 +83,14 @@ void TSDialogForm::RunInstallation() {
     AddUninstallLine("SharedDir=" + CommonDir(false));
     AddUninstallLine("AuxiliaryDir=" + AuxiliaryDir(false));
     bool ok = CopyGroups();
-    if (Script->Flag(ScriptCommand::SET_CREATE_UNINSTALL))
+    if (Script->Flag(ScriptCommand::SET_CREATE_UNINSTALL)) {
+        // The records name every file placed but the uninstaller, which removes itself.
+        const std::string uninstaller = ChangeFileExt(UninstallScriptPath(), ".exe");
+        std::vector<std::string> records = UninstallLines();
+        records.push_back(RecordLine(RecordKind::RemoveFile, uninstaller));
         SetUninstallEntrySize(Script->Text(ScriptCommand::SET_PROG_NAME),
-                              TotalFileKilobytes(RecordedFiles(UninstallLines())));
+                              TotalFileKilobytes(RecordedFiles(records)));
+    }
     if (StopCopy || InstallStopped()) ok = false;
     // A copy that failed on its own (not stopped by the user) is a failed setup, also when the
     // user then leaves the copy page with Cancel.

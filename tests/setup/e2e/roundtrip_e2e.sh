@@ -40,16 +40,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$package"
-cp "$setup" "$package/Setup.exe"
-cp "$uninstall" "$package/UnInstall.exe"
-printf 'Korvan program\r\n' >"$package/Korvan.exe"
-printf 'settings\r\n' >"$package/Korvan.ini"
-printf 'kept on purpose\r\n' >"$package/user.dat"
-mkdir -p "$package/pages"
-printf '<html>index</html>\r\n' >"$package/pages/index.htm"
-printf '<html>about</html>\r\n' >"$package/pages/about.htm"
-write_crlf "$package/Setup.txt" <<EOF
+# lay_package: the package beside Setup.exe. Setup moves the files it installs out of a
+# package on the same drive, so each installation gets a fresh one.
+lay_package() {
+  rm -rf "$package"
+  mkdir -p "$package"
+  cp "$setup" "$package/Setup.exe"
+  cp "$uninstall" "$package/UnInstall.exe"
+  printf 'Korvan program\r\n' >"$package/Korvan.exe"
+  printf 'settings\r\n' >"$package/Korvan.ini"
+  printf 'kept on purpose\r\n' >"$package/user.dat"
+  mkdir -p "$package/pages"
+  printf '<html>index</html>\r\n' >"$package/pages/index.htm"
+  printf '<html>about</html>\r\n' >"$package/pages/about.htm"
+  write_crlf "$package/Setup.txt" <<EOF
 SET_PROG_NAME($product)
 SET_PROG_VERSION(1.0)
 SET_COMPANY_NAME(Korvan)
@@ -74,12 +78,16 @@ SET_COPY_FILES(pages\\index.htm|pages\\about.htm)
 SET_SUB_DIR(#<Application Folder>Data)
 SET_COPY_FILES(16*user.dat)
 EOF
+}
+
+lay_package
 
 prefix_snapshot "$snapshots/before" "Korvan Round Trip Package"
 
 # install_silently: the package by the real Setup.exe, its files and its uninstall entry.
 install_silently() {
   local code file name value
+  lay_package
   wine_run "$package/Setup.exe" </dev/null
   code=$?
   [[ $code == 0 ]] && pass "Setup ended with exit code 0" || fail "Setup ended with exit code $code"
@@ -93,9 +101,10 @@ install_silently() {
   [[ $command == "\"$target_win\\UnInstall.exe\"" ]] && pass "UnInstallString: $command" ||
     fail "UnInstallString: got '$command'"
   # Everything Programs and Features shows, read back as Windows reads it. The size counts the
-  # files that the records name once the groups are copied: the installed files and the
-  # uninstaller in full, its script and Setup.log as far as they were written by then.
-  local bytes=0 written=0
+  # uninstaller and the files that the records name once the groups are copied: the installed
+  # files in full, the script and Setup.log as far as they were written by then.
+  local bytes written=0
+  bytes=$(stat -c %s "$target/UnInstall.exe")
   while IFS= read -r file; do
     case ${file##*\\} in
       UnInstall.txt|Setup.log) written=$((written + $(stat -c %s "$(unix_path "$file")"))) ;;
