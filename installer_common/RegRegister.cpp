@@ -88,7 +88,8 @@ std::string RegisterUninstall(const TUninstallEntry& entry) {
                    key.WriteString("InstallLocation", entry.installLocation) &&
                    key.WriteString("InstallDate", date) && key.WriteInteger("NoModify", 1) &&
                    key.WriteInteger("NoRepair", 1);
-    if (written && !entry.aboutUrl.empty()) written = key.WriteString("URLInfoAbout", entry.aboutUrl);
+    if (written && !entry.aboutUrl.empty())
+        written = key.WriteString("URLInfoAbout", entry.aboutUrl);
     return written ? path : "";
 }
 

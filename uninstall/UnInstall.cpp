@@ -16,7 +16,9 @@
 
 namespace {
 
-std::vector<std::string> Arguments() { return std::vector<std::string>(__argv + 1, __argv + __argc); }
+std::vector<std::string> Arguments() {
+    return std::vector<std::string>(__argv + 1, __argv + __argc);
+}
 
 int Exit(UninstallExit code) { return static_cast<int>(code); }
 
@@ -61,7 +63,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (!uninstall::CheckScript(scriptPath, switches.silent)) return Exit(UninstallExit::NoScript);
     const std::vector<std::string> script = LoadScriptLines(scriptPath);
     const std::string autoUpdateName = HeaderValue(script, "GET_AUTO_UPDATE_EXE_FILE_NAME");
-    if (!switches.silent && !uninstall::ConfirmUninstall(script)) return Exit(UninstallExit::Declined);
+    if (!switches.silent && !uninstall::ConfirmUninstall(script))
+        return Exit(UninstallExit::Declined);
     uninstall::RemoveAutoUpdateFiles(exeDir, autoUpdateName, true);
 
     bool completed = false;

@@ -61,7 +61,6 @@ public:
     void RunSilently();
     // How the run ended, read after the window has closed.
     UninstallExit ExitCode() const;
-    const std::string& LeftoverLogPath() const { return options_.leftoverLogPath; }
 
     // Survives the window: read after it has closed.
     bool UninstallCompleted = false;

@@ -29,7 +29,8 @@ bool AnyFailure(const TUninstallFailures& failures) {
 }
 
 UninstallExit RunExitCode(bool completed, bool aborted, const TUninstallFailures& failures) {
-    if (completed) return AnyFailure(failures) ? UninstallExit::EntriesLeft : UninstallExit::Removed;
+    if (completed)
+        return AnyFailure(failures) ? UninstallExit::EntriesLeft : UninstallExit::Removed;
     return aborted ? UninstallExit::Aborted : UninstallExit::Declined;
 }
 

@@ -75,7 +75,8 @@ protected:
 long long MachineInteger(const std::string& subKey, const std::string& name) {
     DWORD type = 0;
     std::string bytes;
-    if (!ReadMachine(subKey, name, type, bytes) || type != REG_DWORD || bytes.size() != 4) return -1;
+    if (!ReadMachine(subKey, name, type, bytes) || type != REG_DWORD || bytes.size() != 4)
+        return -1;
     return At<uint32_t>(bytes, 0);
 }
 
@@ -119,7 +120,8 @@ TEST_F(RegRegisterTest, UninstallEntry) {
         {"URLInfoAbout", "https://www.korvan.com"},
         {"InstallDate", "20260412"},
     };
-    for (const auto& value : texts) EXPECT_EQ(MachineText(key, value.name), value.text) << value.name;
+    for (const auto& value : texts)
+        EXPECT_EQ(MachineText(key, value.name), value.text) << value.name;
     EXPECT_EQ(MachineInteger(key, "NoModify"), 1);
     EXPECT_EQ(MachineInteger(key, "NoRepair"), 1);
     // Only known once the files are in place.
