@@ -18,6 +18,31 @@ else()
   endif()
 endif()
 
+# The suite's one version number is the VERSION of project() in CMakeLists.txt. Every program's
+# version resource (common/VersionInfo.rc) and manifest take it from what is made here, in the
+# generated folder that korvan_common puts on every include path.
+set(KORVAN_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+set(version_numbers)
+foreach(part MAJOR MINOR PATCH TWEAK)
+  set(number "${PROJECT_VERSION_${part}}")
+  if(number STREQUAL "")
+    set(number 0)
+  endif()
+  math(EXPR number "${number}")  # "1.01" has the minor number 01: written as 1
+  list(APPEND version_numbers ${number})
+endforeach()
+list(JOIN version_numbers "," KORVAN_VERSION_NUMBERS)
+list(JOIN version_numbers "." KORVAN_VERSION_QUAD)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/KorvanVersion.h.in ${KORVAN_GENERATED_DIR}/KorvanVersion.h
+               @ONLY)
+
+# korvan_configure_manifest(<file.manifest.in>): the manifest with the suite's version, made
+# into the generated folder, where a program's .rc file finds it by its name.
+function(korvan_configure_manifest source)
+  get_filename_component(name "${source}" NAME_WLE)
+  configure_file(${source} ${KORVAN_GENERATED_DIR}/${name} @ONLY)
+endfunction()
+
 # korvan_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest program registered as one CTest entry; in the win32 tree CTest runs it under
 # Wine through the cross-compiling emulator. KORVAN_SOURCE_DIR lets a test find its fixtures.

@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -252,6 +253,19 @@ double DiskFreeBytes(const std::string& path) {
         return -1;
     }
     return static_cast<double>(sectorsPerCluster) * bytesPerSector * freeClusters;
+}
+
+unsigned long TotalFileKilobytes(const std::vector<std::string>& files) {
+    std::uint64_t bytes = 0;
+    for (const std::string& file : files) {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (!GetFileAttributesExA(file.c_str(), GetFileExInfoStandard, &data) ||
+            (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        bytes += (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+    const std::uint64_t kilobytes = (bytes + 1023) / 1024;
+    return static_cast<unsigned long>(std::min<std::uint64_t>(kilobytes, 0xFFFFFFFFu));
 }
 
 std::string FindFileBelow(const std::string& directory, const std::string& name,

@@ -38,6 +38,8 @@ bool AppendToFile(const std::string& file, const std::string& text, std::uint64_
 // Free bytes on the drive of `path` (its first letter; the current drive for ""), or -1 when
 // Windows cannot tell.
 double DiskFreeBytes(const std::string& path);
+// The sizes of the files added up, in kilobytes rounded up; a file that is missing counts 0.
+unsigned long TotalFileKilobytes(const std::vector<std::string>& files);
 
 // --- Depth-first searches -------------------------------------------------------------------
 // Directories are visited in the order the file system lists them; links (junctions, symbolic

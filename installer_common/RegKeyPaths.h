@@ -8,6 +8,19 @@
 enum DoriFolder { kDoriDesktop = 0, kDoriStartMenu, kDoriPrograms, kDoriStartup, kDoriPersonal,
                   kDoriSendTo };
 
+// The uninstall entry of Programs and Features, every value inside the entry's own key, so
+// that removing the key removes them all.
+struct TUninstallEntry {
+    std::string displayName;      // the key's name and the name shown; required
+    std::string uninstaller;      // the uninstaller's full path, unquoted; required
+    std::string version;          // DisplayVersion
+    std::string publisher;        // Publisher
+    std::string displayIcon;      // the program whose icon is shown; empty: the uninstaller
+    std::string installLocation;  // InstallLocation: the installation's folder
+    std::string aboutUrl;         // URLInfoAbout; not written when empty
+    std::string installDate;      // InstallDate, yyyymmdd; empty: today's local date
+};
+
 // "HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\UnInstall\" + name.
 std::string UninstallEntryKey(const std::string& displayName);
 // The add/remove-programs cache entry: "...\CurrentVersion\App Management\ARPCache\" + name.

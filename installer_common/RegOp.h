@@ -47,10 +47,17 @@ bool OpenWith(const std::string& name, const std::string& menuText, const std::s
 
 // Registration with Windows. Each returns the full "HKEY_LOCAL_MACHINE\..." path it wrote, or
 // "" when it wrote nothing.
-// The uninstaller's path is stored in quotes when it holds a blank (Windows runs it as a command
-// line); UninstallStringOf gives it back without them.
-std::string RegisterUninstall(const std::string& displayName, const std::string& command,
-                              const std::string& version, const std::string& publisher);
+
+// Writes DisplayName, UnInstallString, QuietUninstallString (the quoted uninstaller and " /S"),
+// DisplayVersion, Publisher, DisplayIcon, InstallLocation, URLInfoAbout, InstallDate, and
+// NoModify and NoRepair as 1 (the uninstaller neither changes nor repairs an installation).
+// "" without a name or an uninstaller. The uninstaller's path is stored in quotes when it holds
+// a blank (Windows runs it as a command line); UninstallStringOf gives it back without them.
+std::string RegisterUninstall(const TUninstallEntry& entry);
+// EstimatedSize, the kilobytes the installation placed, known only once its files are in
+// place: set on the entry RegisterUninstall wrote. False when there is no such entry (none is
+// made) or the value cannot be written.
+bool SetUninstallEntrySize(const std::string& displayName, unsigned long kilobytes);
 std::string WriteArpCache(const std::string& displayName, const std::string& program,
                           int64_t installedSize);
 // The 552-byte SlowInfoCache record; a program path too long for it is cut to fit.

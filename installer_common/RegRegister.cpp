@@ -1,6 +1,7 @@
 // The product's registration with Windows and the shared-file reference counts.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "RegKey.h"
@@ -41,6 +42,23 @@ uint64_t CurrentFileTime() {
     return (static_cast<uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
 }
 
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string Unquoted(const std::string& path) {
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
+        return path.substr(1, path.size() - 2);
+    return path;
+}
+
+// The local date as the uninstall entry's InstallDate: "20260412".
+std::string TodayText() {
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    char text[16] = {};
+    snprintf(text, sizeof text, "%04u%02u%02u", today.wYear, today.wMonth, today.wDay);
+    return text;
+}
+
 std::string ReadMachineText(const std::string& key, const std::string& name) {
     bool isInteger = false;
     return ReadRegValueText(kMachine + key, name, isInteger);
@@ -48,19 +66,39 @@ std::string ReadMachineText(const std::string& key, const std::string& name) {
 
 }  // namespace
 
-std::string RegisterUninstall(const std::string& displayName, const std::string& command,
-                              const std::string& version, const std::string& publisher) {
-    if (displayName.empty() || command.empty()) return "";
-    const std::string path = UninstallEntryKey(displayName);
-    // Windows runs this as a command line: unquoted, "C:\Program Files\App\UnInstall.exe"
+std::string RegisterUninstall(const TUninstallEntry& entry) {
+    const std::string& uninstaller = entry.uninstaller;
+    if (entry.displayName.empty() || uninstaller.empty()) return "";
+    const std::string path = UninstallEntryKey(entry.displayName);
+    // Windows runs these as command lines: unquoted, "C:\Program Files\App\UnInstall.exe"
     // would first start a planted "C:\Program.exe".
-    const bool quote = command.find(' ') != std::string::npos && command.front() != '"';
+    const bool quoted = uninstaller.front() == '"';
+    const bool quote = uninstaller.find(' ') != std::string::npos && !quoted;
+    const std::string command = quote ? Quoted(uninstaller) : uninstaller;
+    const std::string quietCommand = (quoted ? uninstaller : Quoted(uninstaller)) + " /S";
+    const std::string icon = entry.displayIcon.empty() ? Unquoted(uninstaller) : entry.displayIcon;
+    const std::string date = entry.installDate.empty() ? TodayText() : entry.installDate;
     RegKey key;
-    bool written = key.Create(path) && key.WriteString("DisplayName", displayName) &&
-                   key.WriteString("UnInstallString", quote ? "\"" + command + "\"" : command) &&
-                   key.WriteString("DisplayVersion", version) &&
-                   key.WriteString("Publisher", publisher);
+    bool written = key.Create(path) && key.WriteString("DisplayName", entry.displayName) &&
+                   key.WriteString("UnInstallString", command) &&
+                   key.WriteString("QuietUninstallString", quietCommand) &&
+                   key.WriteString("DisplayVersion", entry.version) &&
+                   key.WriteString("Publisher", entry.publisher) &&
+                   key.WriteString("DisplayIcon", icon) &&
+                   key.WriteString("InstallLocation", entry.installLocation) &&
+                   key.WriteString("InstallDate", date) && key.WriteInteger("NoModify", 1) &&
+                   key.WriteInteger("NoRepair", 1);
+    if (written && !entry.aboutUrl.empty())
+        written = key.WriteString("URLInfoAbout", entry.aboutUrl);
     return written ? path : "";
+}
+
+bool SetUninstallEntrySize(const std::string& displayName, unsigned long kilobytes) {
+    if (displayName.empty()) return false;
+    RegKey key;
+    // Opened, not created: a size alone would make an entry without a program.
+    return key.Open(UninstallEntryKey(displayName), KEY_READ | KEY_WRITE) &&
+           key.WriteInteger("EstimatedSize", kilobytes);
 }
 
 std::string ArpCacheRecord(const std::string& program, int64_t installedSize, uint64_t fileTime) {

@@ -2,7 +2,9 @@
 
 #include <cassert>
 #include <cstring>
+#include <set>
 
+#include "AsciiText.h"
 #include "Utils.h"
 
 namespace {
@@ -57,4 +59,19 @@ bool ParseRecordLine(const std::string& line, RecordKind& kind, std::string& arg
         return true;
     }
     return false;
+}
+
+std::vector<std::string> RecordedFiles(const std::vector<std::string>& lines) {
+    std::vector<std::string> files;
+    std::set<std::string> seen;
+    for (const std::string& line : lines) {
+        RecordKind kind;
+        std::string path;
+        if (!ParseRecordLine(line, kind, path) || path.empty()) continue;
+        const bool file = kind == RecordKind::RemoveSharedFile ||
+                          kind == RecordKind::RemoveReadOnlyFile ||
+                          kind == RecordKind::RemoveFile || kind == RecordKind::RemoveServiceFile;
+        if (file && seen.insert(AsciiUpperText(path)).second) files.push_back(path);
+    }
+    return files;
 }

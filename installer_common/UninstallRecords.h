@@ -2,6 +2,7 @@
 // The record kinds of UnInstall.txt, defined once: Setup writes its records with these
 // keywords and UnInstall reads them by the same table. Pure: no windows.h.
 #include <string>
+#include <vector>
 
 enum class RecordKind {
     ExecutionDll,        // SET_EXECUTION_DLL_NAME: the library's file name
@@ -36,3 +37,8 @@ std::string RecordLine(RecordKind kind, const std::string& argument);
 // order of the enumeration, that the trimmed line begins with. False for any other line.
 // `argument` receives the text between the first "(" and the last ")" ("" without a pair).
 bool ParseRecordLine(const std::string& line, RecordKind& kind, std::string& argument);
+
+// The files that the file records of `lines` name (shared, read-only, plain and service
+// files), each once (ignoring case), in the order of their first record: what an installation
+// placed.
+std::vector<std::string> RecordedFiles(const std::vector<std::string>& lines);

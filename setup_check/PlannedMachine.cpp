@@ -156,10 +156,9 @@ std::string TPlannedMachine::Registered(const std::string& key) {
     return key;
 }
 
-std::string TPlannedMachine::RegisterUninstall(const std::string& displayName,
-                                               const std::string&, const std::string&,
-                                               const std::string&) {
-    return Registered(displayName.empty() ? "" : UninstallEntryKey(displayName));
+std::string TPlannedMachine::RegisterUninstall(const TUninstallEntry& entry) {
+    const bool writes = !entry.displayName.empty() && !entry.uninstaller.empty();
+    return Registered(writes ? UninstallEntryKey(entry.displayName) : "");
 }
 
 std::string TPlannedMachine::WriteArpCache(const std::string& displayName,

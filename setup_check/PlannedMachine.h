@@ -51,8 +51,8 @@ public:
     void WriteIniString(const std::string&, const std::string&, const std::string&,
                         const std::string&) override {}
 
-    std::string RegisterUninstall(const std::string& displayName, const std::string& uninstaller,
-                                  const std::string& version, const std::string& company) override;
+    std::string RegisterUninstall(const TUninstallEntry& entry) override;
+    void SetEstimatedSize(const std::string&, const std::string&) override {}
     std::string WriteArpCache(const std::string& displayName, const std::string& program,
                               long long installedSize) override;
     std::string RegisterApplication(const std::string& company, const std::string& product,

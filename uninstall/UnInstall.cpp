@@ -1,42 +1,76 @@
 // UnInstall.exe: undoes the installation described by the script beside it, then removes
-// itself. It takes no command-line arguments.
+// itself. "/S" runs it silently; the exit code tells how the run ended (UninstallExit).
 #include <windows.h>
 
 #include <commctrl.h>
+#include <stdlib.h>
 
 #include "Application.h"
+#include "MsgBox.h"
 #include "PathText.h"
 #include "U_DEBUG0.h"
 #include "UnMain.h"
+#include "UnOutcome.h"
 #include "UnScript.h"
 #include "UnStartup.h"
+
+namespace {
+
+std::vector<std::string> Arguments() {
+    return std::vector<std::string>(__argv + 1, __argv + __argc);
+}
+
+int Exit(UninstallExit code) { return static_cast<int>(code); }
+
+// The window and its run: shown with its pauses, or for /S hidden and at once. `completed`
+// tells whether the run went to its end, so that the uninstaller may remove itself.
+UninstallExit RunMainForm(bool silent, bool& completed) {
+    uninstall::UninstallOptions options;
+    options.silent = silent;
+    // Nobody watches the ticks of a silent run.
+    if (silent) options.phasePauseMs = 0;
+    uninstall::TMainForm mainForm(options);
+    if (!mainForm.CreateMainWindow()) {
+        if (!silent)
+            MessageBoxA(nullptr, "Cannot create the main window", "UnInstall", MB_OK | MB_ICONSTOP);
+        return UninstallExit::NotStarted;
+    }
+    if (silent) {
+        mainForm.RunSilently();
+    } else {
+        ui::Application::Run(mainForm);
+    }
+    completed = mainForm.UninstallCompleted;
+    return mainForm.ExitCode();
+}
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     BindDebugChannel();
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
+    const TUninstallSwitches switches = ParseUninstallSwitches(Arguments());
+    if (!switches.unknown.empty()) {
+        // A silent caller waits for the exit code; nobody would see a box.
+        if (!switches.silent) ErrorBox(UnknownSwitchText(switches.unknown));
+        return Exit(UninstallExit::NotStarted);
+    }
     const std::string exePath = uninstall::UninstallerPath();
     const std::string exeDir = NormalizeDir(FileDirOf(exePath), false);
     const std::string scriptPath = ScriptPathFor(exePath);
-    if (!uninstall::CheckScript(scriptPath)) return 1;
+    if (!uninstall::CheckScript(scriptPath, switches.silent)) return Exit(UninstallExit::NoScript);
     std::vector<std::string> script;
     ReadUninstallScript(scriptPath, script);
     const std::string autoUpdateName = HeaderValue(script, HeaderKey::AutoUpdateExeFileName);
-    if (!uninstall::ConfirmUninstall(script)) return 0;
+    if (!switches.silent && !uninstall::ConfirmUninstall(script))
+        return Exit(UninstallExit::Declined);
     uninstall::RemoveAutoUpdateFiles(exeDir, autoUpdateName, true);
 
     bool completed = false;
-    {
-        uninstall::TMainForm mainForm;
-        if (!mainForm.CreateMainWindow()) {
-            MessageBoxA(nullptr, "Cannot create the main window", "UnInstall", MB_OK | MB_ICONSTOP);
-            return 1;
-        }
-        ui::Application::Run(mainForm);
-        completed = mainForm.UninstallCompleted;
-    }
+    const UninstallExit code = RunMainForm(switches.silent, completed);
     uninstall::RemoveAutoUpdateFiles(exeDir, autoUpdateName, false);
     if (completed) uninstall::SelfDelete(exePath, true);
-    return 0;
+    return Exit(code);
 }

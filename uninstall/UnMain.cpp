@@ -10,6 +10,7 @@
 #include "Process.h"
 #include "RichEd.h"
 #include "RunTimeDir.h"
+#include "SysPaths.h"
 #include "UnStartup.h"
 #include "Utils.h"
 
@@ -29,6 +30,8 @@ bool TestModeFor(const std::string& marker) {
 
 TMainForm::TMainForm(UninstallOptions options) : options_(std::move(options)) {
     if (options_.exePath.empty()) options_.exePath = UninstallerPath();
+    if (options_.leftoverLogPath.empty())
+        options_.leftoverLogPath = TempDir(true) + LeftoverLogName(options_.exePath);
     ScriptPath = ScriptPathFor(options_.exePath);
     rules_ = SystemEntryRules(options_.exePath);
     StartupTimer.SetInterval(options_.startDelayMs);

@@ -17,6 +17,7 @@
 #include "Panel.h"
 #include "RichEdit.h"
 #include "Timer.h"
+#include "UnOutcome.h"
 #include "UnScript.h"
 #include "UnSteps.h"
 
@@ -28,6 +29,10 @@ struct UninstallOptions {
     std::string testModeMarker = "C:\\Setup.tst";   // its presence shows the operation log
     unsigned startDelayMs = 1000;                   // before the run, once the window shows
     unsigned phasePauseMs = 500;                    // after each phase, so each tick is seen
+    bool silent = false;                            // /S: the run shows no closing report
+    // Where a run that leaves entries behind writes which; empty: the temporary folder, under
+    // the uninstaller's name with ".log".
+    std::string leftoverLogPath;
 };
 
 // The address of the link label when the script names none.
@@ -52,6 +57,10 @@ public:
     // --- the run
     void ParseCommands();
     void RunUninstall();
+    // The run of /S: the window stays hidden and the run starts at once.
+    void RunSilently();
+    // How the run ended, read after the window has closed.
+    UninstallExit ExitCode() const;
 
     // Survives the window: read after it has closed.
     bool UninstallCompleted = false;
@@ -110,6 +119,8 @@ private:
     void RemoveRegistryEntries();
     void FinishRun();
     void AbortRun();
+    // Names the entries the run left behind, for whoever reads the exit code.
+    void WriteLeftoverLog(const std::string& report);
 
     UninstallOptions options_;
     TEntryRules rules_;

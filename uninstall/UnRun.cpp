@@ -1,7 +1,10 @@
 // The uninstall run: the script's commands in six phases, the closing report and the end state.
 #include <windows.h>
 
+#include <fstream>
+
 #include "ExecOp.h"
+#include "FailureTrace.h"
 #include "Global.h"
 #include "MsgBox.h"
 #include "PathText.h"
@@ -188,13 +191,33 @@ void TMainForm::FinishRun() {
     }
     FlushLog();
     const std::string report = ClosingReport(Failures);
-    if (!report.empty()) ErrorBox(report);
+    if (!report.empty()) {
+        WriteLeftoverLog(report);
+        if (!options_.silent) ErrorBox(report);
+    }
     CompletedLabel.Show();
     UninstallCompleted = true;
     Running = false;
     CloseButton.SetEnabled(true);
     CloseButton.SetFocus();
     NotifyAssociationChange();
+}
+
+void TMainForm::RunSilently() {
+    ParseCommands();
+    RunUninstall();
+}
+
+UninstallExit TMainForm::ExitCode() const {
+    return RunExitCode(UninstallCompleted, Aborted, Failures);
+}
+
+void TMainForm::WriteLeftoverLog(const std::string& report) {
+    const std::string& path = options_.leftoverLogPath;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << LeftoverLogText(Header(HeaderKey::ProgName), report, log_);
+    // The stream opens the file through CreateFile, whose error is the one to tell.
+    if (!out) TraceFailure("write", path, GetLastError());
 }
 
 void TMainForm::AbortRun() {

@@ -67,9 +67,10 @@ std::string UninstallerPath() {
     return longPath;
 }
 
-bool CheckScript(const std::string& scriptPath) {
+bool CheckScript(const std::string& scriptPath, bool silent) {
     if (FileExists(scriptPath)) return true;
-    TopErrorBox(nullptr, scriptPath + "\\nScript file not found.\\n\\nUnInstall aborted!");
+    if (!silent)
+        TopErrorBox(nullptr, scriptPath + "\\nScript file not found.\\n\\nUnInstall aborted!");
     return false;
 }
 

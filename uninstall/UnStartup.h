@@ -11,8 +11,8 @@ namespace uninstall {
 // entries. The path as the system gives it when it has no long form.
 std::string UninstallerPath();
 
-// The script is missing: an error box naming it; false. Otherwise true.
-bool CheckScript(const std::string& scriptPath);
+// The script is missing: an error box naming it (none when silent); false. Otherwise true.
+bool CheckScript(const std::string& scriptPath, bool silent = false);
 
 // Asks whether to uninstall the product the script names; true only for Yes.
 bool ConfirmUninstall(const std::vector<std::string>& scriptLines);

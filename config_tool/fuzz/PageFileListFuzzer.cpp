@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     ui::SortedStringList list;
-    korvan::FillPageList(korvan::SplitTextLines(text), list);
+    korvan::FillPageList(korvan::SplitTextLines(text), "C:\\Lists", list);
     for (size_t i = 0; i < list.Count(); ++i) {
         const std::string& path = list[i];
         if (korvan::IsBlankPath(path) || path.find_first_of("\r\n") != std::string::npos) abort();

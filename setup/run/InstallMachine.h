@@ -6,6 +6,7 @@
 #include <string>
 
 #include "OverwriteRule.h"
+#include "RegKeyPaths.h"
 #include "ShortcutItems.h"
 #include "SystemFolders.h"
 
@@ -71,10 +72,11 @@ public:
                                 const std::string& key, const std::string& value) = 0;
 
     // --- registrations: each gives the registry path written, or "" when nothing was
-    virtual std::string RegisterUninstall(const std::string& displayName,
-                                          const std::string& uninstaller,
-                                          const std::string& version,
-                                          const std::string& company) = 0;
+    virtual std::string RegisterUninstall(const TUninstallEntry& entry) = 0;
+    // EstimatedSize of the entry, once the files are in place: the kilobytes of the files the
+    // uninstall records name and of the uninstaller. Nothing when there is no entry.
+    virtual void SetEstimatedSize(const std::string& displayName,
+                                  const std::string& uninstaller) = 0;
     virtual std::string WriteArpCache(const std::string& displayName, const std::string& program,
                                       long long installedSize) = 0;
     virtual std::string RegisterApplication(const std::string& company,

@@ -54,9 +54,15 @@ void TRunSequence::WriteHeaderRecords() {
          HeaderRecordLines(script_, UninstallScriptPath(), logPath, c.commonDir, c.auxDir))
         AddUninstallLine(line);
     if (!uninstallerInPlace) return;
-    RecordRegKey(machine_.RegisterUninstall(progName, uninstaller,
-                                            Text(ScriptCommand::SET_PROG_VERSION),
-                                            Text(ScriptCommand::SET_COMPANY_NAME)));
+    TUninstallEntry entry;
+    entry.displayName = progName;
+    entry.uninstaller = uninstaller;
+    entry.version = Text(ScriptCommand::SET_PROG_VERSION);
+    entry.publisher = Text(ScriptCommand::SET_COMPANY_NAME);
+    entry.displayIcon = ExpandFolderMacros(Text(ScriptCommand::SET_PROG_EXE_NAME));
+    entry.installLocation = c.targetDir;
+    entry.aboutUrl = Text(ScriptCommand::SET_COMPANY_URL);
+    RecordRegKey(machine_.RegisterUninstall(entry));
     RecordRegKey(machine_.WriteArpCache(
         progName, ExpandFolderMacros(Text(ScriptCommand::SET_PROG_EXE_NAME)), c.requiredBytes));
 }

@@ -29,6 +29,11 @@ void TRunSequence::Run() {
     bool ok = StartRun();
     if (ok) {
         ok = CopyGroups();
+        // Programs and Features shows what the files placed so far take.
+        if (Flag(ScriptCommand::SET_CREATE_UNINSTALL)) {
+            machine_.SetEstimatedSize(Text(ScriptCommand::SET_PROG_NAME),
+                                      ChangeFileExt(UninstallScriptPath(), ".exe"));
+        }
         if (Stopped()) ok = false;
         // A copy that failed on its own (not stopped by the user) is a failed setup, also
         // when the user then leaves the copy page with Cancel.

@@ -190,6 +190,26 @@ TEST_F(MainFilesTest, PageListQuestionBeforeLoading) {
     EXPECT_EQ(GridRows(), (Lines{"C:\\Mine\\|page.htm"}));
 }
 
+// A list that names its pages beside itself loads as full paths in its own folder, wherever
+// that is; saved again, it holds those full paths.
+TEST_F(MainFilesTest, RelativePageListLoadsInItsOwnFolder) {
+    const std::string lists = dir / "My Lists";
+    ASSERT_TRUE(CreateDirectoryA(lists.c_str(), nullptr));
+    ASSERT_TRUE(testsupport::WriteFileBytes(
+        lists + "\\pages.txt", "Pages\\index.htm\r\n\r\n..\\shared\\logo.gif\r\nZ:\\Web\\a.htm\r\n"));
+    script.QueueFiles({lists + "\\pages.txt"});
+    form->LoadPageListButtonClick();
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(GridRows(), (Lines{lists + "\\Pages\\|index.htm", dir / "shared\\|logo.gif",
+                                 "Z:\\Web\\|a.htm"}));
+
+    script.QueueFiles({dir / "saved.txt"});
+    form->SavePageListButtonClick();
+    EXPECT_EQ(testsupport::ReadFileBytes(dir / "saved.txt"),
+              lists + "\\Pages\\index.htm\r\n" + dir / "shared\\logo.gif" +
+                  "\r\nZ:\\Web\\a.htm\r\n");
+}
+
 // A read whose reply to "ba" is late, as after Error 7: the exchange is still open.
 TEST_F(MainFilesTest, SaveAndLoadFileLeaveTheQueueOfARunningExchangeAlone) {
     ASSERT_TRUE(testsupport::WriteFileBytes(dir / "in.txt", "bh120\r\nba4000\r\n"));

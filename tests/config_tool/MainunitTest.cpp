@@ -136,6 +136,17 @@ TEST_F(MainunitTest, DefaultFilesAndMacFileAreLoadedAtStart) {
     EXPECT_EQ(testsupport::ReadFileBytes(dir / "SetMACAddress.txt"), "zz\r\nFF\r\n");
 }
 
+// The suite's own default list names its pages beside the program, so it works wherever the
+// suite was installed.
+TEST_F(MainunitTest, RelativeDefaultPageListIsReadBesideTheProgram) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(dir / "DefaultFileList.txt",
+                                            "Pages\\index.htm\r\nPages\\logo.gif\r\n"));
+    form.reset();
+    CreateForm();
+    EXPECT_EQ(form->FileList.Items(), (Lines{dir / "Pages\\index.htm", dir / "Pages\\logo.gif"}));
+    EXPECT_EQ(form->FileListStringGrid.Cell(1, 1), dir / "Pages\\");
+}
+
 TEST_F(MainunitTest, BlankLinesOfTheDefaultPageListAreNoEntries) {
     ASSERT_TRUE(testsupport::WriteFileBytes(
         dir / "DefaultFileList.txt", "\r\nC:\\Pages\\index.htm\r\n\r\n  \r\nC:\\Pages\\b.htm\r\n\r\n"));

@@ -265,7 +265,10 @@ TEST_F(ExecTest, ApplicationExecutions) {
     EXPECT_EQ(testsupport::ReadFileBytes(appDir + "\\args.txt"), "\"" + program + "\" /direct");
     EXPECT_FALSE(Perform(41, scratch_ / "absent.exe"));
 
-    ASSERT_FALSE(RegisterUninstall(kDisplayName, program, "1", "Korvan").empty());
+    TUninstallEntry entry;
+    entry.displayName = kDisplayName;
+    entry.uninstaller = program;
+    ASSERT_FALSE(RegisterUninstall(entry).empty());
     DeleteFileA((appDir + "\\args.txt").c_str());
     EXPECT_TRUE(Perform(33, kDisplayName));
     EXPECT_EQ(testsupport::ReadFileBytes(appDir + "\\args.txt"), "\"" + program + "\"");

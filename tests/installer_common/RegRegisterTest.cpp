@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlwapi.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "RegOp.h"
@@ -70,40 +71,126 @@ protected:
     static constexpr const char* kSharedFile = "C:\\KorvanTest\\shared.dll";
 };
 
+// A DWORD value of the machine's registry; -1 when it is missing or of another type.
+long long MachineInteger(const std::string& subKey, const std::string& name) {
+    DWORD type = 0;
+    std::string bytes;
+    if (!ReadMachine(subKey, name, type, bytes) || type != REG_DWORD || bytes.size() != 4)
+        return -1;
+    return At<uint32_t>(bytes, 0);
+}
+
+// The local date as yyyymmdd.
+std::string Today() {
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    char text[16] = {};
+    snprintf(text, sizeof text, "%04u%02u%02u", now.wYear, now.wMonth, now.wDay);
+    return text;
+}
+
+TUninstallEntry Entry(const std::string& uninstaller) {
+    TUninstallEntry entry;
+    entry.displayName = kProduct;
+    entry.uninstaller = uninstaller;
+    entry.version = "1.01";
+    entry.publisher = "Tarsel";
+    entry.displayIcon = "C:\\Korvan\\KorvanConfig.exe";
+    entry.installLocation = "C:\\Korvan";
+    entry.aboutUrl = "https://www.korvan.com";
+    entry.installDate = "20260412";
+    return entry;
+}
+
 TEST_F(RegRegisterTest, UninstallEntry) {
-    std::string path = RegisterUninstall(kProduct, "C:\\Korvan\\UnInstall.exe", "1.01", "Tarsel");
+    std::string path = RegisterUninstall(Entry("C:\\Korvan\\UnInstall.exe"));
     std::string key = Sub("UnInstall\\" + std::string(kProduct));
     EXPECT_EQ(path, kMachine + key);
-    EXPECT_EQ(MachineText(key, "DisplayName"), kProduct);
-    EXPECT_EQ(MachineText(key, "UnInstallString"), "C:\\Korvan\\UnInstall.exe");
-    EXPECT_EQ(MachineText(key, "DisplayVersion"), "1.01");
-    EXPECT_EQ(MachineText(key, "Publisher"), "Tarsel");
+    const struct {
+        const char* name;
+        const char* text;
+    } texts[] = {
+        {"DisplayName", kProduct},
+        {"UnInstallString", "C:\\Korvan\\UnInstall.exe"},
+        {"QuietUninstallString", "\"C:\\Korvan\\UnInstall.exe\" /S"},
+        {"DisplayVersion", "1.01"},
+        {"Publisher", "Tarsel"},
+        {"DisplayIcon", "C:\\Korvan\\KorvanConfig.exe"},
+        {"InstallLocation", "C:\\Korvan"},
+        {"URLInfoAbout", "https://www.korvan.com"},
+        {"InstallDate", "20260412"},
+    };
+    for (const auto& value : texts)
+        EXPECT_EQ(MachineText(key, value.name), value.text) << value.name;
+    EXPECT_EQ(MachineInteger(key, "NoModify"), 1);
+    EXPECT_EQ(MachineInteger(key, "NoRepair"), 1);
+    // Only known once the files are in place.
+    EXPECT_EQ(MachineInteger(key, "EstimatedSize"), -1);
     EXPECT_EQ(UninstallStringOf(kProduct, "none"), "C:\\Korvan\\UnInstall.exe");
     EXPECT_EQ(UninstallStringOf("Korvan Not Registered", "none"), "none");
 
-    EXPECT_EQ(RegisterUninstall("", "C:\\x.exe", "1", "p"), "");
-    EXPECT_EQ(RegisterUninstall("Korvan Empty Command", "", "1", "p"), "");
+    TUninstallEntry nameless = Entry("C:\\x.exe");
+    nameless.displayName = "";
+    EXPECT_EQ(RegisterUninstall(nameless), "");
+    TUninstallEntry noCommand = Entry("");
+    noCommand.displayName = "Korvan Empty Command";
+    EXPECT_EQ(RegisterUninstall(noCommand), "");
     EXPECT_EQ(MachineText(Sub("UnInstall\\Korvan Empty Command"), "DisplayName"), "<missing>");
 }
 
-// A path with a blank is stored quoted, so Windows cannot start "C:\Program.exe" in its place.
+// Without an icon, an address or a date: the uninstaller's icon, no address, today's date.
+TEST_F(RegRegisterTest, UninstallEntryDefaults) {
+    TUninstallEntry entry = Entry("C:\\Program Files\\Korvan\\UnInstall.exe");
+    entry.displayIcon = "";
+    entry.aboutUrl = "";
+    entry.installDate = "";
+    const std::string before = Today();
+    ASSERT_FALSE(RegisterUninstall(entry).empty());
+    const std::string after = Today();
+    const std::string key = Sub("UnInstall\\" + std::string(kProduct));
+    EXPECT_EQ(MachineText(key, "DisplayIcon"), "C:\\Program Files\\Korvan\\UnInstall.exe");
+    EXPECT_EQ(MachineText(key, "URLInfoAbout"), "<missing>");
+    const std::string date = MachineText(key, "InstallDate");
+    EXPECT_TRUE(date == before || date == after) << date;
+}
+
+// The size comes after the files are placed, and only onto an entry that is there.
+TEST_F(RegRegisterTest, EstimatedSizeGoesOnTheExistingEntryOnly) {
+    const std::string key = Sub("UnInstall\\" + std::string(kProduct));
+    EXPECT_FALSE(SetUninstallEntrySize(kProduct, 12));
+    EXPECT_EQ(MachineText(key, "DisplayName"), "<missing>");
+    DWORD type = 0;
+    std::string bytes;
+    EXPECT_FALSE(ReadMachine(key, "EstimatedSize", type, bytes));
+
+    ASSERT_FALSE(RegisterUninstall(Entry("C:\\Korvan\\UnInstall.exe")).empty());
+    EXPECT_TRUE(SetUninstallEntrySize(kProduct, 3456));
+    EXPECT_EQ(MachineInteger(key, "EstimatedSize"), 3456);
+    EXPECT_FALSE(SetUninstallEntrySize("", 1));
+}
+
+// A path with a blank is stored quoted, so Windows cannot start "C:\Program.exe" in its place;
+// the quiet command is always quoted.
 TEST_F(RegRegisterTest, UninstallCommandWithABlankIsQuoted) {
     struct Case {
         const char* command;
         const char* stored;
+        const char* quiet;
         const char* path;
     } cases[] = {
         {"C:\\Program Files\\Korvan\\UnInstall.exe", "\"C:\\Program Files\\Korvan\\UnInstall.exe\"",
-         "C:\\Program Files\\Korvan\\UnInstall.exe"},
+         "\"C:\\Program Files\\Korvan\\UnInstall.exe\" /S", "C:\\Program Files\\Korvan\\UnInstall.exe"},
         {"\"C:\\Program Files\\Korvan\\UnInstall.exe\"",
-         "\"C:\\Program Files\\Korvan\\UnInstall.exe\"", "C:\\Program Files\\Korvan\\UnInstall.exe"},
-        {"C:\\Korvan\\UnInstall_B7.exe", "C:\\Korvan\\UnInstall_B7.exe", "C:\\Korvan\\UnInstall_B7.exe"},
+         "\"C:\\Program Files\\Korvan\\UnInstall.exe\"",
+         "\"C:\\Program Files\\Korvan\\UnInstall.exe\" /S", "C:\\Program Files\\Korvan\\UnInstall.exe"},
+        {"C:\\Korvan\\UnInstall_B7.exe", "C:\\Korvan\\UnInstall_B7.exe",
+         "\"C:\\Korvan\\UnInstall_B7.exe\" /S", "C:\\Korvan\\UnInstall_B7.exe"},
     };
     const std::string key = Sub("UnInstall\\" + std::string(kProduct));
     for (const Case& c : cases) {
-        ASSERT_EQ(RegisterUninstall(kProduct, c.command, "1.01", "Tarsel"), kMachine + key)
-            << c.command;
+        ASSERT_EQ(RegisterUninstall(Entry(c.command)), kMachine + key) << c.command;
         EXPECT_EQ(MachineText(key, "UnInstallString"), c.stored) << c.command;
+        EXPECT_EQ(MachineText(key, "QuietUninstallString"), c.quiet) << c.command;
         EXPECT_EQ(UninstallStringOf(kProduct, "none"), c.path) << c.command;
     }
 }

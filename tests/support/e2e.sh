@@ -110,6 +110,37 @@ run_registered_uninstall() {
   remove_uninstall_batch
 }
 
+# registered_value ENTRY NAME: the data of one value of an uninstall entry as reg query shows
+# it (REG_DWORD as 0x...); "" when it is missing.
+registered_value() {
+  wine_run reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+
+# run_quiet_uninstall COMMAND: runs the entry's QuietUninstallString as Windows would, through
+# the command processor, answering nothing; prints the uninstaller's exit code, or "hung" when
+# it has not ended after 60 s (a box nobody answers).
+run_quiet_uninstall() {
+  local pid code
+  write_uninstall_batch "$1"
+  printf 'exit %%errorlevel%%\r\n' >>"$build_dir/wineprefix/drive_c/korvan-uninstall.bat"
+  wine_run cmd.exe /c "$uninstall_batch" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    pkill -P "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null
+    echo hung
+  else
+    wait "$pid"
+    echo $?
+  fi
+  remove_uninstall_batch
+}
+
 # wait_removed PATH [SECONDS]: waits until PATH is gone (an uninstaller removing itself).
 wait_removed() {
   for _ in $(seq $((${2:-30} * 2))); do

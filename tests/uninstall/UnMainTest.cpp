@@ -50,6 +50,8 @@ protected:
         options.exePath = exePath_;
         options.testModeMarker = scratch_ / "Setup.tst";
         options.phasePauseMs = pauseMs_;
+        options.silent = silent_;
+        options.leftoverLogPath = leftoverLog_;
         form_ = std::make_unique<TMainForm>(options);
         EXPECT_TRUE(form_->CreateMainWindow());
         return *form_;
@@ -78,6 +80,8 @@ protected:
     std::string exePath_ = app_ + "\\UnInstall.exe";
     std::string script_ = app_ + "\\UnInstall.txt";
     unsigned pauseMs_ = 0;
+    bool silent_ = false;
+    std::string leftoverLog_ = scratch_ / "UnInstall.log";
     std::unique_ptr<TMainForm> form_;
 };
 
@@ -246,6 +250,50 @@ TEST_F(UninstallRunTest, ReportNamesTheKindsThatFailedInTwoGroups) {
     EXPECT_TRUE(form_->UninstallCompleted);
     EXPECT_EQ(Entries().size(), 2u);
     for (const std::string& entry : Entries()) EXPECT_EQ(entry[0], '*') << entry;
+    EXPECT_EQ(form_->ExitCode(), UninstallExit::EntriesLeft);
+    EXPECT_NE(testsupport::ReadFileBytes(leftoverLog_).find("*\t" + scratch_ / "Prog" + " \r\n"),
+              std::string::npos);
+}
+
+// /S: the run starts at once in the hidden window, asks nothing and shows no report; what it
+// could not remove is named in the leftover log, and the exit code says so.
+TEST_F(UninstallRunTest, SilentRunShowsNothingAndNamesWhatItLeft) {
+    silent_ = true;
+    const std::string removed = Touch(scratch_ / "Prog\\a.txt");
+    Touch(scratch_ / "Prog\\left.txt");
+    const std::string key = std::string("HKEY_CURRENT_USER\\") + kSandboxKey;
+    const std::string item = "," + key + ",Level,5,Create,,Integer,";
+    Open({Line("REMOVE_FILE", removed), Line("REMOVE_DIR", scratch_ / "Prog"),
+          Line("SET_PERFORM_REGISTRY_OP", item)});
+    form_->RunSilently();
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE(form_->Visible());
+    EXPECT_TRUE(form_->UninstallCompleted);
+    EXPECT_FALSE(Exists(removed));
+    EXPECT_EQ(form_->ExitCode(), UninstallExit::EntriesLeft);
+    EXPECT_EQ(testsupport::ReadFileBytes(leftoverLog_),
+              "UnInstall - Korvan Suite\r\n\r\n"
+              "UnInstall was unable to handle one or more Registry keys\r\n\r\n"
+              "To complete the UnInstall operation, Please handle them manually.\r\n\r\n"
+              "UnInstall was unable to remove one or more Directories\r\n\r\n"
+              "To complete the UnInstall operation, Please remove them manually.\r\n"
+              "\r\nREMOVE PROGRAM DIRECTORIES \r\n"
+              "*\t" + scratch_ / "Prog" + " \r\n"
+              "\r\nREMOVE REGISTRY KEYS \r\n"
+              "*\t" + item + " \r\n");
+}
+
+TEST_F(UninstallRunTest, SilentRunThatRemovesEverythingLeavesNoLog) {
+    silent_ = true;
+    const std::string file = Touch(scratch_ / "Prog\\a.txt");
+    Open({Line("REMOVE_FILE", file), Line("REMOVE_DIR", scratch_ / "Prog")});
+    form_->RunSilently();
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE(form_->Visible());
+    EXPECT_FALSE(Exists(scratch_ / "Prog"));
+    EXPECT_TRUE(form_->UninstallCompleted);
+    EXPECT_EQ(form_->ExitCode(), UninstallExit::Removed);
+    EXPECT_FALSE(Exists(leftoverLog_));
 }
 
 TEST_F(UninstallRunTest, RegistryIniAndKeysAreUndone) {
@@ -279,6 +327,7 @@ TEST_F(UninstallRunTest, ExitAtEitherExecutionEventEndsTheRunWithoutCompletion) 
                                Line("SET_PERFORM_EXECUTE_OP", exitItem.Text())});
         EXPECT_TRUE(form.Aborted) << c.event;
         EXPECT_FALSE(form.UninstallCompleted) << c.event;
+        EXPECT_EQ(form.ExitCode(), UninstallExit::Aborted) << c.event;
         EXPECT_EQ(Exists(file), !c.filesRemoved) << c.event;
         EXPECT_EQ(Exists(script_), !c.filesRemoved) << c.event;
         EXPECT_EQ(form.TickVisible(1), c.filesRemoved) << c.event;

@@ -30,9 +30,14 @@ TEST(StartupTest, MissingScriptIsNamedInAnErrorBox) {
                                  "\r\n" + kPad + "\r\nUnInstall aborted!" + kPad + "\r\n\r\n");
     EXPECT_TRUE(boxes[0].flags & MB_ICONERROR);
 
-    Touch(script);
+    // A silent run tells it by its exit code alone.
     interaction.ClearCalls();
+    EXPECT_FALSE(uninstall::CheckScript(script, true));
+    EXPECT_TRUE(interaction.Calls().empty());
+
+    Touch(script);
     EXPECT_TRUE(uninstall::CheckScript(script));
+    EXPECT_TRUE(uninstall::CheckScript(script, true));
     EXPECT_TRUE(interaction.Calls().empty());
 }
 

@@ -106,4 +106,27 @@ TEST(UninstallRecords, EveryKindLandsInItsListOfTheUninstaller) {
     }
 }
 
+// What an installation placed, as its records name it: every kind of file record counts, each
+// file once whatever its letter case; directories, keys and items do not.
+TEST(UninstallRecords, RecordedFilesAreTheFileRecordsEachOnce) {
+    const Lines lines = {
+        "PROG_NAME=Korvan Suite",
+        "REMOVE_FILE(C:\\App\\a.exe);",
+        "REMOVE_SHARED_FILE(C:\\App\\lib.dll);",
+        "REMOVE_FILE(C:\\App\\lib.dll);",
+        "REMOVE_READONLY_FILE(C:\\App\\ro.cfg);",
+        "REMOVE_SERVICE_FILE(C:\\App\\Exec.dll);",
+        "  REMOVE_FILE(c:\\app\\A.EXE);",
+        "REMOVE_FILE;",
+        "REMOVE_DIR(C:\\App);",
+        "FORCE_REMOVE_DIR(C:\\App\\Cache);",
+        "REMOVE_REG_KEY(HKEY_LOCAL_MACHINE\\Software\\Korvan);",
+        "SET_EXECUTION_DLL_NAME(Exec.dll);",
+        "remove_file(C:\\App\\lower.txt);",
+    };
+    EXPECT_EQ(RecordedFiles(lines), (Lines{"C:\\App\\a.exe", "C:\\App\\lib.dll", "C:\\App\\ro.cfg",
+                                           "C:\\App\\Exec.dll"}));
+    EXPECT_EQ(RecordedFiles({}), Lines{});
+}
+
 }  // namespace

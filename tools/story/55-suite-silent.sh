@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The same package installed silently (a copy with SET_SILENT_SETUP appended: no wizard, the
-# copy page alone) and removed through its registered uninstall command; the prefix before and
-# after must be equal but for what the package keeps on purpose.
+# copy page alone) and removed through the silent uninstall command of its uninstall entry
+# (QuietUninstallString), as deployment tools remove it: no question, no window, exit code 0.
+# The prefix before and after must be equal but for what the package keeps on purpose.
 set -uo pipefail
 source "$KORVAN_ROOT/tools/story/suite-package.sh"
 
@@ -24,8 +25,13 @@ pass "installed: $(cd "$target" && find . -type f | sed 's|^\./||' | sort | past
 [[ -f $start_menu/KorvanConfig.lnk ]] && pass "Start-menu shortcut made" || fail "no Start-menu shortcut"
 [[ -e $desktop_link ]] && fail "a desktop shortcut was made" || pass "no desktop shortcut"
 
-echo "== uninstall through the registered command"
-run_registered_uninstall "$(registered_uninstall_command "$entry")" "$product"
+echo "== the uninstall entry"
+wine_run reg query "$entry" | tr -d '\r' | sed -n 's/^ \{4\}/    /p'
+quiet=$(registered_value "$entry" QuietUninstallString)
+expect "QuietUninstallString" "$quiet" "\"$target_win\\UnInstall.exe\" /S"
+
+echo "== uninstall through the quiet command"
+expect "exit code of the quiet command" "$(run_quiet_uninstall "$quiet")" 0
 wait_removed "$target" 30 && pass "$target_win is gone" || fail "$target_win is still there"
 prefix_snapshot "$work/silent-after.snapshot"
 difference=$(snapshot_difference "$work/silent-before.snapshot" "$work/silent-after.snapshot")

@@ -14,6 +14,7 @@
 #include "RunTimeDir.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
+#include "UninstallRecords.h"
 #include "VerInfo.h"
 
 TSystemFolders TWindowsMachine::Folders() { return ThisSystemFolders(); }
@@ -112,11 +113,15 @@ void TWindowsMachine::WriteIniString(const std::string& file, const std::string&
 
 // --- registrations ---------------------------------------------------------------------------
 
-std::string TWindowsMachine::RegisterUninstall(const std::string& displayName,
-                                               const std::string& uninstaller,
-                                               const std::string& version,
-                                               const std::string& company) {
-    return ::RegisterUninstall(displayName, uninstaller, version, company);
+std::string TWindowsMachine::RegisterUninstall(const TUninstallEntry& entry) {
+    return ::RegisterUninstall(entry);
+}
+
+void TWindowsMachine::SetEstimatedSize(const std::string& displayName,
+                                       const std::string& uninstaller) {
+    std::vector<std::string> files = RecordedFiles(uninstallLines_.Lines());
+    files.push_back(uninstaller);
+    SetUninstallEntrySize(displayName, TotalFileKilobytes(files));
 }
 
 std::string TWindowsMachine::WriteArpCache(const std::string& displayName,

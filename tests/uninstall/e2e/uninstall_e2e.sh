@@ -11,7 +11,11 @@
 #   short path: started through its 8.3 path, it still finds its script, knows its own file and
 #              folder, and removes them;
 #   aborted:   an "Exit" execution at the start of the run closes the window; nothing changes
-#              but the auto-update program, which goes as soon as the answer is Yes.
+#              but the auto-update program, which goes as soon as the answer is Yes;
+#   silent:    /S removes the same installation with no question, window or report, ending by
+#              itself; /S with failures names them in the leftover log; /S without a script
+#              ends at once; an unknown switch is refused.
+# Each case checks the exit code that tells how the run ended.
 #
 #   uninstall_e2e.sh ARCH BUILD_DIR UNINSTALL_EXE UIDRIVER_EXE [--story]
 # --story prints what the window shows and what was removed and kept (the main job's account).
@@ -266,15 +270,19 @@ short_name() {
   rm -f "$drive_c/korvan-short-name.bat"
 }
 
+# start_uninstaller PATH [SWITCH...]
 start_uninstaller() {
-  wine_run "$1" >/dev/null 2>&1 &
+  wine_run "$@" >/dev/null 2>&1 &
   uninstaller_pid=$!
 }
-# Waits (bounded) for the uninstaller's process to end.
+# Waits (bounded) for the uninstaller's process to end; its exit code goes to uninstaller_code.
+uninstaller_code=""
 wait_uninstaller_end() {
+  uninstaller_code=""
   for _ in $(seq 300); do
     if ! kill -0 "$uninstaller_pid" 2>/dev/null; then
       wait "$uninstaller_pid" 2>/dev/null
+      uninstaller_code=$?
       uninstaller_pid=""
       pass "$1"
       return 0
@@ -284,6 +292,7 @@ wait_uninstaller_end() {
   fail "$1: it still runs after 30 s"
   return 1
 }
+expect_exit_code() { expect "exit code" "$uninstaller_code" "$1"; }
 
 # Every file and key of the installation is as it was laid out (the auto-update program is
 # looked at by each case: only an answer Yes removes it).
@@ -385,6 +394,7 @@ start_auto_update
 say "installation laid out in $app_win, with its data in $base_win\\Data; its auto-update copy runs"
 start_uninstaller "$app_win\\UnInstall.exe"
 run_confirmed_uninstall
+expect_exit_code 0
 
 # The batch file deletes the uninstaller once its process has gone, then the empty folder.
 for _ in $(seq 60); do
@@ -420,6 +430,7 @@ start_uninstaller "$app_win\\UnInstall.exe"
 if drive wait-box "$confirm_caption" 30 >/dev/null; then
   drive answer-box "$confirm_caption" No >/dev/null
   wait_uninstaller_end "the uninstaller ended after No"
+  expect_exit_code 2
   say "answered No: the installation stays as it is"
   expect_nothing_removed
   expect_present "$app/KorvUpd.exe"
@@ -440,6 +451,7 @@ if drive wait-box Error 30 >/dev/null; then
   say "\"Error\" says: $(drive box-text Error | squeeze)"
   drive answer-box Error OK >/dev/null
   wait_uninstaller_end "the uninstaller ended after OK"
+  expect_exit_code 1
   expect_present "$lone/UnInstall.exe"
   expect_present "$lone/keep.txt"
   expect_nothing_removed
@@ -462,6 +474,8 @@ REMOVE_DIR($app_win);
 REMOVE_DIR($base_win\\Logs);
 SET_PERFORM_REGISTRY_OP(,$reg_base\\Paths,Install,x,Create,,String,);
 EOF
+leftover_log="${temp_dir%/}/UnInstall.log"
+rm -f "$leftover_log"
 start_uninstaller "$app_win\\UnInstall.exe"
 if drive wait-box "$confirm_caption" 30 >/dev/null; then
   drive answer-box "$confirm_caption" Yes >/dev/null
@@ -478,6 +492,11 @@ if drive wait-box "$confirm_caption" 30 >/dev/null; then
     drive wait-gone Error 10 >/dev/null
     wait_completion && drive click "$window" CloseButton >/dev/null
     wait_uninstaller_end "the uninstaller ended after Close"
+    expect_exit_code 4
+    # What was left, named in the temporary folder for whoever reads the exit code.
+    expect "entries named in the leftover log" \
+      "$(tr -d '\r' <"$leftover_log" 2>/dev/null | grep '^\*' | tr '\t' ' ' | paste -sd'|')" \
+      "* $base_win\\Logs |* ,$reg_base\\Paths,Install,x,Create,,String, "
     for _ in $(seq 60); do
       [[ -e $app ]] || break
       sleep 0.5
@@ -512,6 +531,7 @@ if [[ $short_exe == *~*~* ]]; then
     drive wait-window "$window" 30 >/dev/null && wait_completion &&
       drive click "$window" CloseButton >/dev/null
     wait_uninstaller_end "the uninstaller ended after Close"
+    expect_exit_code 0
     for _ in $(seq 60); do
       [[ -e $app ]] || break
       sleep 0.5
@@ -536,6 +556,7 @@ start_uninstaller "$app_win\\UnInstall.exe"
 if drive wait-box "$confirm_caption" 30 >/dev/null; then
   drive answer-box "$confirm_caption" Yes >/dev/null
   wait_uninstaller_end "the uninstaller ended by itself after the Exit execution"
+  expect_exit_code 3
   say "an Exit execution stopped the run: everything stays but the auto-update program"
   expect_nothing_removed
   expect_absent "$app/KorvUpd.exe"
@@ -544,6 +565,77 @@ if drive wait-box "$confirm_caption" 30 >/dev/null; then
 else
   fail "no \"$confirm_caption\" box"
 fi
+
+echo "== silent"
+# The same installation without the start execution's message box (a box of the script's own
+# shows with /S too): nobody answers anything, and the run must end by itself.
+lay_out_installation
+sed -i '/Tell the user/d' "$app/UnInstall.txt"
+rm -f "$batch" "$leftover_log"
+start_uninstaller "$app_win\\UnInstall.exe" /S
+wait_uninstaller_end "the silent uninstaller ended by itself"
+expect_exit_code 0
+for _ in $(seq 60); do
+  [[ -e $app || -e $batch ]] || break
+  sleep 0.5
+done
+for file in "$app/Korvan.exe" "$app/KorvUpd.exe" "$app/Settings.cfg" "$app/korvcom.dll" \
+            "$app/Pages (en)" "$app/Cache" "$app"; do
+  expect_absent "$file"
+done
+expect_present "$base/Data/user.dat"
+expect_key "$reg_base\\App" absent
+expect_key "$uninstall_entry" absent
+expect "file written by the end execution" "$(cat "$base/Shared/end.log" 2>/dev/null)" \
+  "UnInstall End ran"
+expect_absent "$leftover_log" "the leftover log of a run that removed everything"
+
+echo "== silent, with failures"
+rm -rf "$base"
+mkdir -p "$app" "$base/Logs"
+echo "written after the installation" >"$base/Logs/user.log"
+cp "$program" "$app/UnInstall.exe"
+{ script_header; cat <<EOF; } | write_crlf "$app/UnInstall.txt"
+TargetDir=$app_win
+REMOVE_FILE($app_win\\UnInstall.txt);
+REMOVE_DIR($app_win);
+REMOVE_DIR($base_win\\Logs);
+EOF
+start_uninstaller "$app_win\\UnInstall.exe" -s
+wait_uninstaller_end "the silent uninstaller ended by itself, leaving an entry"
+expect_exit_code 4
+expect "leftover log" "$(tr -d '\r' <"$leftover_log" 2>/dev/null | grep -v '^$' | tr '\t' ' ' | paste -sd'|')" \
+  "UnInstall - $product|UnInstall was unable to remove one or more Directories|To complete the UnInstall operation, Please remove them manually.|REMOVE PROGRAM DIRECTORIES |* $base_win\\Logs "
+for _ in $(seq 60); do
+  [[ -e $app ]] || break
+  sleep 0.5
+done
+expect_absent "$app"
+rm -f "$leftover_log"
+
+echo "== silent, no script; an unknown switch"
+lay_out_installation
+mkdir -p "$lone"
+cp "$program" "$lone/UnInstall.exe"
+start_uninstaller "$base_win\\Lone Dir\\UnInstall.exe" /S
+wait_uninstaller_end "the silent uninstaller without a script ended by itself"
+expect_exit_code 1
+expect_present "$lone/UnInstall.exe"
+start_uninstaller "$app_win\\UnInstall.exe" /Silent
+if drive wait-box Error 30 >/dev/null; then
+  expect "error box" "$(box_lines Error | sed '/^$/d' | head -1)" \
+    'UnInstall does not know the argument "/Silent".'
+  drive answer-box Error OK >/dev/null
+  wait_uninstaller_end "the uninstaller ended after OK"
+  expect_exit_code 5
+else
+  fail "no \"Error\" box for an unknown switch"
+fi
+start_uninstaller "$app_win\\UnInstall.exe" /S /X
+wait_uninstaller_end "the silent uninstaller with an unknown switch ended by itself"
+expect_exit_code 5
+expect_nothing_removed
+expect_present "$app/KorvUpd.exe"
 
 if [[ $failures -gt 0 ]]; then
   echo "uninstall e2e: $failures check(s) failed"
