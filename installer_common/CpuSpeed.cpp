@@ -8,6 +8,8 @@
 #include "ExecCompare.h"
 #include "RegIni.h"
 
+namespace installer {
+
 namespace {
 
 int measuredMHz = 0;
@@ -74,3 +76,5 @@ int CpuSpeedMHz() {
     measuredMHz = mhz;
     return measuredMHz;
 }
+
+}  // namespace installer

@@ -15,6 +15,8 @@
 #include "VerInfo.h"
 #include "VerText.h"
 
+namespace installer {
+
 namespace {
 
 std::string setupType = "Typical";
@@ -155,3 +157,5 @@ bool PerformExecutionRow(int code, const std::string& p1, const std::string& p2,
         default: return true;
     }
 }
+
+}  // namespace installer

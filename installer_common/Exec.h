@@ -2,6 +2,8 @@
 // What each row of the condition and execution tables does on the running system.
 #include <string>
 
+namespace installer {
+
 // Setup type ("Typical", "Compact", "Custom") and selected group names ("|A|B|") that the
 // "Setup Type is" and "Group Selected" conditions look at; process-wide.
 void SetSetupType(const std::string& setupType);
@@ -14,3 +16,5 @@ bool EvaluateConditionRow(int code, const std::string& p1, const std::string& re
 // Performs the execution row with the code (11..62); "Exit" sets abort. Unknown codes succeed
 // doing nothing.
 bool PerformExecutionRow(int code, const std::string& p1, const std::string& p2, bool& abort);
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 
 #include "Utils.h"
 
+namespace installer {
+
 const char kEventList[] =
     "|Setup Start|Before Copy|After Copy|Setup End|UnInstall Start|UnInstall End|";
 
@@ -100,3 +102,5 @@ bool GroupSelected(const std::string& groupNames, const std::string& name) {
 std::string ExpandAppendEscapes(const std::string& text) {
     return ReplaceAll(ReplaceAll(text, "\\\\n", "\r\n"), "\\\\t", "\t");
 }
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 // ">", "<", ">=" and "<=" makes any comparison false. Pure: no Windows calls.
 #include <string>
 
+namespace installer {
+
 // The six events as a delimited list, and an event name as its character: '1' ("Setup Start")
 // to '6' ("UnInstall End"), '0' for a name not in the list (case ignored).
 extern const char kEventList[];
@@ -34,3 +36,5 @@ bool GroupSelected(const std::string& groupNames, const std::string& name);
 // Turns the two-backslash escapes "\\n" and "\\t" of "Append Text to a File" into a line break
 // and a tab; a single backslash stays as it is.
 std::string ExpandAppendEscapes(const std::string& text);
+
+}  // namespace installer

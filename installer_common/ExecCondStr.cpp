@@ -2,6 +2,8 @@
 
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 struct ConditionRow {
@@ -129,3 +131,5 @@ int FindExecution(const std::string& name) {
         if (EqualText(kExecutions[i].name, name)) return i;
     return -1;
 }
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 // Pure: no Windows calls.
 #include <string>
 
+namespace installer {
+
 constexpr int kConditionCount = 21;
 constexpr int kExecutionCount = 27;
 
@@ -19,3 +21,5 @@ std::string ExecutionEntry(int index);
 // Index of the first row whose name equals name ignoring case; -1 when none.
 int FindCondition(const std::string& name);
 int FindExecution(const std::string& name);
+
+}  // namespace installer

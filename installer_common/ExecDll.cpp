@@ -5,6 +5,8 @@
 #include "Handles.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 using AliasFn = const char*(__cdecl*)(int index, char* buffer);
@@ -87,3 +89,5 @@ bool TExecDll::CallEntry(char event, const std::string& alias, const std::string
                                                               p2.c_str());
     return result == 1;
 }
+
+}  // namespace installer

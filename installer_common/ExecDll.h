@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 class TExecDll {
 public:
     // owner: the window handed to every library function (may be null).
@@ -34,3 +36,5 @@ private:
     std::vector<std::string> conditionAliases_;
     std::vector<std::string> executionAliases_;
 };
+
+}  // namespace installer

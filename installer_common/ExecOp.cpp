@@ -7,6 +7,8 @@
 #include "Global.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 // One run of an item: its two lists, its event, the library and what it writes.
@@ -121,3 +123,5 @@ bool RunExecuteItem(TExecDll& library, const std::string& item, char event, bool
     log = run.log;
     return result;
 }
+
+}  // namespace installer

@@ -3,6 +3,8 @@
 // that", with conditions and executions from the built-in tables or the product library.
 #include <string>
 
+namespace installer {
+
 class TExecDll;
 
 // Runs one execute item for the event character ('1'..'6'). An item of another event is left
@@ -10,3 +12,5 @@ class TExecDll;
 // True when the executions of the branch taken succeeded.
 bool RunExecuteItem(TExecDll& library, const std::string& item, char event, bool& abort,
                     std::string& log);
+
+}  // namespace installer

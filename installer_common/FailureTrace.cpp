@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace installer {
+
 std::string WindowsErrorText(DWORD error) {
     char buffer[512] = {};
     DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -17,3 +19,5 @@ void TraceFailure(const std::string& operation, const std::string& subject, DWOR
               << WindowsErrorText(error) << std::endl;
     SetLastError(error);
 }
+
+}  // namespace installer

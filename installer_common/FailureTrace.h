@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace installer {
+
 // The system's text for a Windows error code, without its line end; "unknown error" when
 // the system has none.
 std::string WindowsErrorText(DWORD error);
@@ -18,3 +20,5 @@ inline void TraceRegistryFailure(const std::string& operation, const std::string
                                  LONG error) {
     TraceFailure(operation, subject, static_cast<DWORD>(error));
 }
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 
 #include "PathText.h"
 
+namespace installer {
+
 namespace {
 
 struct NameParts {
@@ -54,3 +56,5 @@ bool IsRegisterFile(unsigned flags) { return (flags & 0x2u) != 0; }
 bool IsKeptFile(unsigned flags) { return (flags & 0x10u) != 0; }
 bool IsReadOnlyFile(unsigned flags) { return (flags & 0x100u) != 0; }
 unsigned FileAttributesOf(unsigned flags) { return (flags >> 8) & 0xFFu; }
+
+}  // namespace installer

@@ -3,6 +3,8 @@
 // entry. Pure.
 #include <string>
 
+namespace installer {
+
 // The name a file matched by a wildcard copy or rename gets under the target's name pattern
 // (the file-name part of `target`; "*.*" when it has none): "*.*" keeps the name, "*.bak"
 // keeps the base and takes the extension, "new.*" takes the base and keeps the extension,
@@ -20,3 +22,5 @@ bool IsKeptFile(unsigned flags);        // bit 4: kept at uninstall
 bool IsReadOnlyFile(unsigned flags);    // bit 8
 // Bits 8 to 15 as Windows file attributes.
 unsigned FileAttributesOf(unsigned flags);
+
+}  // namespace installer

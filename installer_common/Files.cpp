@@ -10,6 +10,8 @@
 #include "PathText.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 // Ordinary files, hidden and system ones included; never directories.
@@ -376,3 +378,5 @@ bool RenameDir(const std::string& source, const std::string& target) {
     std::cout << ">" << source << "<    >" << destination << "<" << std::endl;
     return MoveOneFile(source, destination);
 }
+
+}  // namespace installer

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace installer {
+
 // --- One file or folder ----------------------------------------------------------------------
 // Each is the Windows call it names, with its result. A failure is traced, except that the
 // removes do not trace a file or folder that is not there and MakeFolder not one that is.
@@ -96,3 +98,5 @@ int RenameFiles(const std::string& mask, const std::string& target);
 // Renames or moves a directory to `target` (a full path, or a bare new name beside `source`).
 // Writes the trace line ">source<    >new path<" to the debug channel.
 bool RenameDir(const std::string& source, const std::string& target);
+
+}  // namespace installer

@@ -8,6 +8,8 @@
 #include "UninstallScript.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 std::string applicationFolder;
@@ -115,3 +117,5 @@ TSystemFolders ThisSystemFolders() {
 std::string ScriptFileName(bool withDir) { return FileInExeDir("Setup.txt", withDir); }
 std::string UninstallFileName(bool withDir) { return FileInExeDir(kUninstallScriptName, withDir); }
 std::string LogFileName(bool withDir) { return FileInExeDir("Setup.log", withDir); }
+
+}  // namespace installer

@@ -9,6 +9,8 @@
 #include "RunTimeDir.h"
 #include "SystemFolders.h"
 
+namespace installer {
+
 // The installation directories, stored as given (normally without a trailing backslash) and
 // empty until set.
 void SetApplicationFolder(const std::string& folder);
@@ -42,3 +44,5 @@ TSystemFolders ThisSystemFolders();
 std::string ScriptFileName(bool withDir);
 std::string UninstallFileName(bool withDir);
 std::string LogFileName(bool withDir);
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 #include "UserInteraction.h"
 #include "Wait.h"
 
+namespace installer {
+
 namespace {
 
 const UINT kTopFlags = MB_TOPMOST | MB_SETFOREGROUND | MB_TASKMODAL;  // 0x52000
@@ -48,3 +50,5 @@ bool ConfirmYesNo(const std::string& text) { return ConfirmBox(text, MB_YESNO | 
 bool ConfirmOkCancel(const std::string& text) {
     return ConfirmBox(text, MB_OKCANCEL | MB_ICONQUESTION);
 }
+
+}  // namespace installer

@@ -10,6 +10,8 @@
 
 #include "MsgBoxText.h"
 
+namespace installer {
+
 // Flags are combined with MB_TOPMOST | MB_SETFOREGROUND | MB_TASKMODAL. A null owner means
 // the desktop window. Returns the button pressed, after a 100 ms message-pumping pause.
 int TopMessageBox(HWND owner, const std::string& caption, const std::string& text, UINT flags);
@@ -28,3 +30,4 @@ bool ConfirmBox(const std::string& text, UINT flags);
 bool ConfirmYesNo(const std::string& text);
 bool ConfirmOkCancel(const std::string& text);
 
+}  // namespace installer

@@ -2,6 +2,8 @@
 
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 const int kLinePadding = 20;
 }
@@ -40,3 +42,5 @@ std::string TopBoxLines(const std::string& text) {
 std::string TopBoxBody(const std::string& text) {
     return ExpandEscapes("\\n\\n" + TopBoxLines(text) + "\\n");
 }
+
+}  // namespace installer

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 // Body of a box of the application family (ErrorBox, AttentionBox, ConfirmBox, ...).
 std::string AppBoxBody(const std::string& text);
 // Body of a box of the top-level family (TopMessageBox, TopErrorBox).
@@ -17,3 +19,5 @@ std::string TopBoxLines(const std::string& text);
 bool IsRightToLeftCharset(int charset);
 // Splits at CR LF, LF or CR; a line break at the very end opens no further line.
 std::vector<std::string> SplitLines(const std::string& text);
+
+}  // namespace installer

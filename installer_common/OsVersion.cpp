@@ -2,6 +2,8 @@
 
 #include "Utils.h"
 
+namespace installer {
+
 std::string VersionText(const OsVersionInfo& version) {
     return std::to_string(version.major) + "." + std::to_string(version.minor);
 }
@@ -32,3 +34,5 @@ std::string OsDescriptionFor(const OsVersionInfo& version) {
     if (!TrimText(version.servicePack).empty()) description += " (" + version.servicePack + ")";
     return description;
 }
+
+}  // namespace installer

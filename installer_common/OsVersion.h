@@ -3,6 +3,8 @@
 // so that every branch (Win32s, 95, 98, Me, NT 4, 2000, XP, later) can be checked anywhere.
 #include <string>
 
+namespace installer {
+
 struct OsVersionInfo {
     enum Platform : unsigned { kWin32s = 0, kWin9x = 1, kWinNT = 2 };
     unsigned platform = kWinNT;
@@ -18,3 +20,5 @@ std::string VersionText(const OsVersionInfo& version);
 std::string OsShortNameFor(const OsVersionInfo& version);
 // "WinXP  5.1  2600 (Service Pack 3)"; the part in parentheses only with a service pack.
 std::string OsDescriptionFor(const OsVersionInfo& version);
+
+}  // namespace installer

@@ -5,6 +5,8 @@
 #include "PathText.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 const char* const kNames[kPathMacroCount] = {
@@ -73,3 +75,5 @@ std::vector<std::string> UnknownPathMacros(const std::string& text,
     }
     return unknown;
 }
+
+}  // namespace installer

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 enum class PathMacro {
     RunTimeDir1, RunTimeDir2, RunTimeDir3,
     ApplicationFolder, CommonFolder, AuxiliaryFolder,
@@ -35,3 +37,5 @@ std::string ExpandPathMacrosWith(const std::string& text, const PathMacroValue& 
 // `alsoKnown` names further tokens that count as known (such as "<TARGET_DIR>").
 std::vector<std::string> UnknownPathMacros(const std::string& text,
                                            const std::vector<std::string>& alsoKnown = {});
+
+}  // namespace installer

@@ -2,6 +2,8 @@
 
 #include "Utils.h"
 
+namespace installer {
+
 std::string NormalizeDir(const std::string& path, bool withSlash) {
     std::string result = path;
     if (result.size() >= 3 && result.back() == '\\') result.pop_back();
@@ -73,3 +75,5 @@ std::string ChangeFileExt(const std::string& path, const std::string& extension)
                               (separator == std::string::npos || dot > separator);
     return (hasExtension ? path.substr(0, dot) : path) + extension;
 }
+
+}  // namespace installer

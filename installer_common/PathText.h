@@ -2,6 +2,8 @@
 // Path and command-line text rules shared by the installers. Pure: they only look at the text.
 #include <string>
 
+namespace installer {
+
 // Drops one trailing backslash from a path of three or more characters; then, with
 // `withSlash`, appends one. "C:\" -> "C:" (or "C:\" with the flag); "\" stays as it is.
 std::string NormalizeDir(const std::string& path, bool withSlash);
@@ -26,3 +28,5 @@ std::string CommandTailOf(const std::string& commandLine, const std::string& exe
 // nothing follows it, the text inside quotes when a quote follows, otherwise the text up to
 // the next space or "/". Ignores case when looking for the switch.
 std::string SwitchValueIn(const std::string& tail, const std::string& switchText);
+
+}  // namespace installer

@@ -14,6 +14,8 @@
 #include "Utils.h"
 #include "Wait.h"
 
+namespace installer {
+
 namespace {
 
 template <typename Fn>
@@ -291,3 +293,5 @@ bool IsAdministrator() {
     }
     return HoldsEnabledGroup(administrators.get());
 }
+
+}  // namespace installer

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 // How long WaitForProgramEnd waits at most: an uninstaller or a product's own setup started
 // with "and wait" may ask the user questions, so the limit is generous.
 constexpr DWORD kProgramWaitLimitMs = 30 * 60 * 1000;
@@ -41,3 +43,5 @@ void WaitForProgramEnd(const std::string& program, DWORD limitMs = kProgramWaitL
 bool TerminateProgram(const std::string& program, bool pathOnly);
 // The ids of all running processes (process-status interface); empty when it is missing.
 std::vector<DWORD> ProcessIdList();
+
+}  // namespace installer

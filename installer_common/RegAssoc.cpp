@@ -7,6 +7,8 @@
 #include "RegOp.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 bool associationChanged = false;
@@ -110,3 +112,5 @@ bool OpenWith(const std::string& name, const std::string& menuText, const std::s
     }
     return true;
 }
+
+}  // namespace installer

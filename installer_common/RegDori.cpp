@@ -13,6 +13,8 @@
 #include "Utils.h"
 #include "VerText.h"
 
+namespace installer {
+
 namespace {
 
 const char kShellFoldersKey[] =
@@ -110,3 +112,5 @@ std::string CreateDori(int kind, const std::string& subFolder, bool allUsers,
     }
     return DoriRecordedPath(kind, shellFolder, subFolder, name, target);
 }
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 
 #include "FailureTrace.h"
 
+namespace installer {
+
 namespace {
 
 const DWORD kValueBufferSize = 2048;
@@ -60,3 +62,5 @@ bool IniWriteString(const std::string& file, const std::string& section, const s
 bool IniDeleteKey(const std::string& file, const std::string& section, const std::string& key) {
     return WriteProfileEntry(file, section, key, nullptr);
 }
+
+}  // namespace installer

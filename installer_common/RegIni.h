@@ -9,6 +9,8 @@
 
 #include "RegKey.h"
 
+namespace installer {
+
 // The value as text: a DWORD as unsigned decimal, any other type as its text up to the first
 // zero. `fallback` when the key or value is missing or larger than 2048 bytes. The empty
 // name reads the key's default value.
@@ -25,3 +27,5 @@ bool IniWriteString(const std::string& file, const std::string& section, const s
                     const std::string& text);
 // Removes the key from its section.
 bool IniDeleteKey(const std::string& file, const std::string& section, const std::string& key);
+
+}  // namespace installer

@@ -2,6 +2,8 @@
 
 #include "FailureTrace.h"
 
+namespace installer {
+
 namespace {
 
 struct RootName {
@@ -120,3 +122,5 @@ bool RegKey::ReadRaw(const std::string& name, DWORD& type, std::string& bytes) {
 bool RegKey::DeleteValue(const std::string& name) {
     return Check(RegDeleteValueA(key_, name.c_str()), "RegDeleteValue", name.c_str(), true);
 }
+
+}  // namespace installer

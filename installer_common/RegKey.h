@@ -9,6 +9,8 @@
 
 #include "RegPath.h"
 
+namespace installer {
+
 // The root key named `name` ignoring case; HKEY_CURRENT_USER for any other name.
 HKEY RootKeyFromName(const std::string& name);
 // Root key of `path`; its sub-key goes to `subKey`.
@@ -52,3 +54,5 @@ private:
     LONG error_ = ERROR_SUCCESS;
     std::string path_;  // for the debug lines: "HKEY_CURRENT_USER\Software\x"
 };
+
+}  // namespace installer

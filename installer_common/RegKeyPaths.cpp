@@ -4,6 +4,8 @@
 #include "Utils.h"
 #include "VerText.h"
 
+namespace installer {
+
 namespace {
 
 const char kMachine[] = "HKEY_LOCAL_MACHINE\\";
@@ -64,3 +66,5 @@ std::string DoriRecordedPath(int kind, const std::string& shellFolder,
                                 name.rfind("Check for New Update", 0) == 0;
     return linkIsRecorded ? folder + "\\" + name + ".lnk" : folder;
 }
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 // code that writes them and by the package checker that predicts them. Pure.
 #include <string>
 
+namespace installer {
+
 // Shell folders that CreateDori puts shortcuts in.
 enum DoriFolder { kDoriDesktop = 0, kDoriStartMenu, kDoriPrograms, kDoriStartup, kDoriPersonal,
                   kDoriSendTo };
@@ -49,3 +51,5 @@ std::string DoriFolderPath(const std::string& shellFolder, const std::string& su
 std::string DoriRecordedPath(int kind, const std::string& shellFolder,
                              const std::string& subFolder, const std::string& name,
                              const std::string& target);
+
+}  // namespace installer

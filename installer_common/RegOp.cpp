@@ -10,6 +10,8 @@
 #include "RegIni.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 const char kEnvironmentKey[] =
@@ -134,3 +136,5 @@ void BroadcastEnvironmentChange() {
     SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
                         reinterpret_cast<LPARAM>("Environment"), SMTO_NORMAL, 4000, &result);
 }
+
+}  // namespace installer

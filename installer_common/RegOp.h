@@ -8,6 +8,8 @@
 
 #include "RegKeyPaths.h"
 
+namespace installer {
+
 // Generic registry access.
 bool RegKeyExists(const std::string& path);
 // Deletes the key with its sub-keys; true when it is gone (also when it never existed). A path
@@ -92,3 +94,5 @@ std::string CreateDori(int kind, const std::string& subFolder, bool allUsers,
                        const std::string& name, const std::string& target,
                        const std::string& parameters, const std::string& workDir,
                        const std::string& iconFile, int iconIndex, int show);
+
+}  // namespace installer

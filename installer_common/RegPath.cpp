@@ -2,6 +2,8 @@
 
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 const char* const kRootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
                                   "HKEY_USERS",        "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA"};
@@ -22,3 +24,5 @@ RegistryPath SplitRegistryPath(const std::string& path) {
     }
     return {"HKEY_CURRENT_USER", trimmed};
 }
+
+}  // namespace installer

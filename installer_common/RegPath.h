@@ -3,6 +3,8 @@
 // ("HKEY_LOCAL_MACHINE\Software\x"). Pure, so the splitting rules are checked anywhere.
 #include <string>
 
+namespace installer {
+
 struct RegistryPath {
     std::string root;     // one of the six standard root names, upper case
     std::string subKey;
@@ -14,3 +16,5 @@ std::string CanonicalRootName(const std::string& name);
 // Trims the path. A path that begins with "HKEY_" and holds a backslash splits at its first
 // backslash; any other path is a sub-key of HKEY_CURRENT_USER as a whole.
 RegistryPath SplitRegistryPath(const std::string& path);
+
+}  // namespace installer

@@ -10,6 +10,8 @@
 #include "RegKeyPaths.h"
 #include "SysInfo.h"
 
+namespace installer {
+
 namespace {
 
 const char kMachine[] = "HKEY_LOCAL_MACHINE\\";
@@ -216,3 +218,5 @@ int ReleaseSharedDll(const std::string& path) {
     if (now == 0) key.DeleteValue(path);
     return static_cast<int>(now);
 }
+
+}  // namespace installer

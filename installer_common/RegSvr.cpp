@@ -6,6 +6,8 @@
 #include "Handles.h"
 #include "Utils.h"
 
+namespace installer {
+
 bool RegisterServer(const std::string& file, bool doRegister) {
     if (!EndsWithText(file, ".ocx") && !EndsWithText(file, ".dll")) return false;
     ComSession ole(ComSession::kOle);
@@ -26,3 +28,5 @@ bool RegisterServer(const std::string& file, bool doRegister) {
         library.Function(doRegister ? "DllRegisterServer" : "DllUnregisterServer"));
     return entry && entry() == 0;
 }
+
+}  // namespace installer

@@ -8,6 +8,8 @@
 #include "MsgBoxText.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 // Character positions as the control counts them (a line break is one character).
@@ -130,3 +132,5 @@ void MakeRightToLeftRichEdit(HWND& edit, int charset) {
     DestroyWindow(edit);
     edit = replacement;
 }
+
+}  // namespace installer

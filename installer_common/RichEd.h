@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace installer {
+
 // At most this many bold stretches are shown per text; further ones stay in normal weight.
 constexpr int kMaxBoldStretches = 200;
 
@@ -17,3 +19,5 @@ void RenderBoldMarkup(HWND edit, const std::string& text);
 // For the character sets 177 and 178 replaces the control by a right-to-left copy with the
 // same place, text, font and styles; edit then names the new control. Otherwise nothing.
 void MakeRightToLeftRichEdit(HWND& edit, int charset);
+
+}  // namespace installer

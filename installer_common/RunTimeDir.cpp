@@ -5,6 +5,8 @@
 #include "RegIni.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 const int kCount = 3;
@@ -132,3 +134,5 @@ void ResetRunTimeDirsForTest() {
     for (Slot& slot : slots) slot = Slot();
     stopped = false;
 }
+
+}  // namespace installer

@@ -7,6 +7,8 @@
 
 #include "Files.h"
 
+namespace installer {
+
 // Stores the setting that describes run-time directory `number` (1 to 3; others are ignored).
 void SetRunTimeDirSpec(int number, const std::string& spec);
 // The run-time directory `number`, computed on the first call and cached, also when empty.
@@ -20,3 +22,5 @@ bool InstallStopped();
 void SetRunTimeSearchProgress(const SearchProgress& progress);
 // Forgets specifications, cached directories and the stop flag: a fresh run, for tests.
 void ResetRunTimeDirsForTest();
+
+}  // namespace installer

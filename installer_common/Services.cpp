@@ -7,6 +7,8 @@
 #include "SrvBar.h"
 #include "SysInfo.h"
 
+namespace installer {
+
 namespace {
 
 constexpr DWORD kStateUnreadable = 0;
@@ -137,3 +139,5 @@ bool NtServiceRunning(const std::string& displayName) {
     OpenedService opened(displayName);
     return CurrentState(opened.service.Get()) == SERVICE_RUNNING;
 }
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace installer {
+
 // How long a start or stop is awaited at most. A service that has not reached its state by
 // then is left to the service manager.
 constexpr DWORD kServiceWaitLimitMs = 60 * 1000;
@@ -21,3 +23,5 @@ bool StopNtService(const std::string& displayName, bool showDialog,
 bool NtServiceRunning(const std::string& displayName);
 // The debug-channel text of a service state ("The service is running.", ...).
 std::string ServiceStateText(DWORD state);
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 
 #include "Wait.h"
 
+namespace installer {
+
 namespace {
 
 constexpr int kBarMax = 20;
@@ -59,3 +61,5 @@ void ReleaseServiceProgress() {
 }
 
 TSrvBarDlg* ServiceProgress() { return dialog.get(); }
+
+}  // namespace installer

@@ -7,6 +7,8 @@
 #include "ProgressBar.h"
 #include "Timer.h"
 
+namespace installer {
+
 class TSrvBarDlg : public ui::Form {
 public:
     TSrvBarDlg();
@@ -32,3 +34,5 @@ void ShowServiceProgress(const std::string& operation, const std::string& servic
 void ReleaseServiceProgress();
 // The window while it exists, else null.
 TSrvBarDlg* ServiceProgress();
+
+}  // namespace installer

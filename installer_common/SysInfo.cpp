@@ -8,6 +8,8 @@
 #include "Handles.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 std::unique_ptr<OsVersionInfo> versionForTest;
@@ -118,3 +120,5 @@ void RebootWindows() {
     if (IsWinNT() && !EnableShutdownPrivilege()) return;
     if (!ExitWindowsEx(EWX_REBOOT, 0)) TraceFailure("ExitWindowsEx", "reboot", GetLastError());
 }
+
+}  // namespace installer

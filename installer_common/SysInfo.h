@@ -5,6 +5,8 @@
 
 #include "OsVersion.h"
 
+namespace installer {
+
 bool IsWin9x();
 bool IsWinNT();
 // NT family with version 5.1.
@@ -31,3 +33,5 @@ bool DeveloperSwitch();
 // Asks Windows to restart (no force). On the NT family the shutdown privilege is enabled
 // first; without it nothing happens.
 void RebootWindows();
+
+}  // namespace installer

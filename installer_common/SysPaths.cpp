@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace installer {
+
 std::string ExePath() {
     std::vector<char> buffer(MAX_PATH);
     for (;;) {
@@ -39,3 +41,5 @@ std::string CommandTail() { return CommandTailOf(GetCommandLineA(), ExePath()); 
 std::string SwitchValue(const std::string& switchText) {
     return SwitchValueIn(CommandTail(), switchText);
 }
+
+}  // namespace installer

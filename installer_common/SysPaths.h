@@ -6,6 +6,8 @@
 
 #include "PathText.h"
 
+namespace installer {
+
 // Full path of the running program.
 std::string ExePath();
 // The program's folder: the source folder of an installation.
@@ -19,3 +21,5 @@ std::string CommandTail();
 // The value of a switch on the command line ("" when absent, "TRUE" when bare); see
 // SwitchValueIn in PathText.h.
 std::string SwitchValue(const std::string& switchText);
+
+}  // namespace installer

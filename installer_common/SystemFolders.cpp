@@ -3,6 +3,8 @@
 #include "PathText.h"
 #include "Utils.h"
 
+namespace installer {
+
 bool IsSystemFolder(const TSystemFolders& folders, const std::string& dir) {
     const std::string wanted = NormalizeDir(dir, false);
     for (const std::string* folder :
@@ -12,3 +14,5 @@ bool IsSystemFolder(const TSystemFolders& folders, const std::string& dir) {
     }
     return false;
 }
+
+}  // namespace installer

@@ -4,6 +4,8 @@
 // windows.h.
 #include <string>
 
+namespace installer {
+
 // Without a trailing backslash; "" where the machine has none.
 struct TSystemFolders {
     std::string windows;
@@ -17,3 +19,5 @@ struct TSystemFolders {
 
 // Whether `dir`, one trailing backslash ignored, is one of the folders (ignoring case).
 bool IsSystemFolder(const TSystemFolders& folders, const std::string& dir);
+
+}  // namespace installer

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace installer {
+
 bool ReadTextFile(const std::string& path, std::string& text) {
     text.clear();
     std::ifstream in(path, std::ios::binary);
@@ -12,3 +14,5 @@ bool ReadTextFile(const std::string& path, std::string& text) {
     text.clear();
     return false;
 }
+
+}  // namespace installer

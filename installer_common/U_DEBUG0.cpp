@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string>
 
+namespace installer {
+
 namespace {
 
 // A monitor that stops answering must not freeze the installer.
@@ -55,3 +57,5 @@ void BindDebugChannel() {
     channel = new DebugStreamBuf;
     std::cout.rdbuf(channel);
 }
+
+}  // namespace installer

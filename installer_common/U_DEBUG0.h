@@ -8,6 +8,8 @@
 #include <streambuf>
 #include <string>
 
+namespace installer {
+
 // Shared with the debug monitor: its window class and the registered message it receives.
 // The message carries wParam 1 and lParam a global atom holding the text; the sender deletes
 // the atom once the message has been handled.
@@ -40,3 +42,5 @@ void BindDebugChannel();
 
 // The registered message number of the channel.
 UINT DebugMessageId();
+
+}  // namespace installer

@@ -7,6 +7,8 @@
 #include "AsciiText.h"
 #include "Utils.h"
 
+namespace installer {
+
 namespace {
 
 // In the order of RecordKind, which is also the order a line is matched in: a longer keyword
@@ -75,3 +77,5 @@ std::vector<std::string> RecordedFiles(const std::vector<std::string>& lines) {
     }
     return files;
 }
+
+}  // namespace installer

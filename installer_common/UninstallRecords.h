@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 enum class RecordKind {
     ExecutionDll,        // SET_EXECUTION_DLL_NAME: the library's file name
     RemoveSharedFile,    // REMOVE_SHARED_FILE
@@ -42,3 +44,5 @@ bool ParseRecordLine(const std::string& line, RecordKind& kind, std::string& arg
 // files), each once (ignoring case), in the order of their first record: what an installation
 // placed.
 std::vector<std::string> RecordedFiles(const std::vector<std::string>& lines);
+
+}  // namespace installer

@@ -6,6 +6,8 @@
 #include "TextFile.h"
 #include "Utils.h"
 
+namespace installer {
+
 const char kUninstallScriptName[] = "UnInstall.txt";
 
 namespace {
@@ -56,3 +58,5 @@ bool ReadUninstallScript(const std::string& path, std::vector<std::string>& line
     lines = SplitLines(text);
     return true;
 }
+
+}  // namespace installer

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 // "UnInstall.txt": the script in the target directory, beside its uninstaller.
 extern const char kUninstallScriptName[];
 
@@ -45,3 +47,5 @@ std::string HeaderValue(const std::vector<std::string>& lines, HeaderKey key);
 // The lines of the file at `path` (CR LF, LF or CR between them); false when it does not exist
 // or cannot be read, with `lines` left empty.
 bool ReadUninstallScript(const std::string& path, std::vector<std::string>& lines);
+
+}  // namespace installer

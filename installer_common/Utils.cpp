@@ -4,6 +4,8 @@
 
 #include "AsciiText.h"
 
+namespace installer {
+
 namespace {
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -160,3 +162,5 @@ std::string TrimText(const std::string& s) {
     while (last > first && IsTrimmed(s[last - 1])) --last;
     return s.substr(first, last - first);
 }
+
+}  // namespace installer

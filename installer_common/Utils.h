@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 // --- Delimited list -------------------------------------------------------------------------
 // A list is a string whose first character is its delimiter: "|a|b|c|" holds a, b and c;
 // "||" holds one empty field; "" holds no field. Text after the last delimiter is no field.
@@ -65,3 +67,5 @@ int MaxOf(int a, int b);
 std::string UpperText(const std::string& s);
 // Without leading and trailing blanks and control characters (bytes up to the space).
 std::string TrimText(const std::string& s);
+
+}  // namespace installer

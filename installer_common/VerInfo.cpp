@@ -6,6 +6,8 @@
 
 #include "VerText.h"
 
+namespace installer {
+
 TVersionInfo::TVersionInfo(const std::string& file) {
     DWORD handle = 0;
     DWORD size = GetFileVersionInfoSizeA(file.c_str(), &handle);
@@ -51,3 +53,5 @@ std::string FileVersionText(const std::string& file, int width) {
     TVersionInfo info(file);
     return info.Valid() ? PadVersion(info.StringValue("FileVersion"), width) : "";
 }
+
+}  // namespace installer

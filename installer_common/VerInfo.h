@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace installer {
+
 class TVersionInfo {
 public:
     // Reads the version resource of the file; Valid() tells whether there was one.
@@ -25,3 +27,5 @@ private:
 
 // "" when the file has no valid version resource, else PadVersion of its "FileVersion" text.
 std::string FileVersionText(const std::string& file, int width);
+
+}  // namespace installer

@@ -2,6 +2,8 @@
 
 #include "Utils.h"
 
+namespace installer {
+
 std::string PadVersion(const std::string& version, int width) {
     std::string list = "." + version + ".";
     std::string result;
@@ -17,3 +19,5 @@ bool IsUrl(const std::string& text) {
         if (PosText(prefix, text) == 1) return true;
     return false;
 }
+
+}  // namespace installer

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace installer {
+
 namespace {
 
 enum class Pumped { kNothing, kOne, kQuit };
@@ -56,3 +58,5 @@ void ProcessMessages() { DispatchAll(); }
 void WaitPumping(unsigned ms) { WaitWith(ms, DispatchPending); }
 
 void WaitProcessing(unsigned ms) { WaitWith(ms, DispatchAll); }
+
+}  // namespace installer

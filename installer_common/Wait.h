@@ -2,6 +2,8 @@
 // Pauses that keep the thread's windows responsive: the installer waits this way for services,
 // programs and its own timers instead of sleeping.
 
+namespace installer {
+
 // Removes, translates and dispatches one pending message of this thread, if there is one.
 void PumpOneMessage();
 // Calls PumpOneMessage until more than `ms` milliseconds have passed.
@@ -10,3 +12,5 @@ void WaitPumping(unsigned ms);
 void WaitProcessing(unsigned ms);
 // Handles every message pending for this thread, then returns.
 void ProcessMessages();
+
+}  // namespace installer

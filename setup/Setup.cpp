@@ -4,4 +4,7 @@
 
 #include "Startup.h"
 
+using namespace installer;
+using namespace setup;
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunSetup(); }

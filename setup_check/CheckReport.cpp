@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 const char* SeverityName(Severity severity) {

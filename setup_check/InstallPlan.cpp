@@ -13,6 +13,9 @@
 #include "UninstallLines.h"
 #include "Utils.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 // The run's window in a plan: nothing to show; what would stop the run is noted in the plan.

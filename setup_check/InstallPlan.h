@@ -12,11 +12,13 @@
 #include "PackageDir.h"
 #include "SystemFolders.h"
 
+namespace setup {
 class TScript;
+}
 
 // The machine the plan is made for.
 struct TPlanSystem {
-    TSystemFolders folders;
+    installer::TSystemFolders folders;
     // Shell folders by kind (kDoriDesktop ... kDoriSendTo), of the user [0] and of all users [1];
     // "" when the machine has none.
     std::string shellFolders[6][2];
@@ -65,6 +67,6 @@ struct TInstallPlan {
 
 // Plans the installation of `script` (read from `package`) into `targetDir`, or, when that is
 // empty, into the script's SET_TARGET_DIR. `builtInText` is Setup's built-in language text.
-TInstallPlan PlanInstallation(const TScript& script, const TPackageDir& package,
+TInstallPlan PlanInstallation(const setup::TScript& script, const TPackageDir& package,
                               const TPlanSystem& system, const std::string& targetDir,
                               const std::string& builtInText);

@@ -9,6 +9,9 @@
 #include "Utils.h"
 #include "WizardPages.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 // Builds the findings of one package.

@@ -22,8 +22,8 @@ struct TFinding {
 
 // A package read for checking and planning.
 struct TCheckedPackage {
-    TScript script;                      // as Setup reads it
-    std::vector<TNumberedLine> lines;    // the script's lines with their line numbers
+    setup::TScript script;                      // as Setup reads it
+    std::vector<setup::TNumberedLine> lines;    // the script's lines with their line numbers
     std::vector<TFinding> findings;      // in line order
 };
 

@@ -6,6 +6,8 @@
 #include "TextFile.h"
 #include "Utils.h"
 
+using namespace installer;
+
 namespace fs = std::filesystem;
 
 namespace {

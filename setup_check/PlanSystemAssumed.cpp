@@ -5,6 +5,9 @@
 #include "RegKeyPaths.h"
 #include "Utils.h"
 
+using namespace installer;
+using namespace setup;
+
 TPlanSystem ThisPlanSystem() {
     TPlanSystem system;
     system.folders.windows = "C:\\Windows";

@@ -9,6 +9,9 @@
 #include "SysInfo.h"
 #include "SysPaths.h"
 
+using namespace installer;
+using namespace setup;
+
 TPlanSystem ThisPlanSystem() {
     TPlanSystem system;
     system.folders = ThisSystemFolders();

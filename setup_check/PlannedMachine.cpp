@@ -5,6 +5,9 @@
 #include "RegKeyPaths.h"
 #include "Utils.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 const char* const kDoriKindNames[6] = {"Desktop", "Start Menu", "Programs",

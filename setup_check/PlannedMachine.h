@@ -13,7 +13,7 @@
 #include "InstallPlan.h"
 #include "UninstallLines.h"
 
-class TPlannedMachine : public TInstallMachine {
+class TPlannedMachine : public setup::TInstallMachine {
 public:
     // `sourceDir`: the package's folder as the run names its source files. None of the objects
     // is owned.
@@ -23,7 +23,7 @@ public:
     // The path of a source file relative to the package; "" for a path outside it.
     std::string PackageName(const std::string& path) const;
 
-    TSystemFolders Folders() override { return system_.folders; }
+    installer::TSystemFolders Folders() override { return system_.folders; }
     bool IsWinNT() override { return !system_.win9x; }
     bool IsWin9x() override { return system_.win9x; }
     bool IsAdministrator() override { return system_.administrator; }
@@ -41,8 +41,8 @@ public:
     bool ForceDirectories(const std::string& dir) override;
     bool MakeFolder(const std::string& dir) override;
     bool FileExists(const std::string& path) override;
-    TFileFacts FileFacts(const std::string& path) override;
-    bool PlaceFile(const TPlacement& placement) override;
+    setup::TFileFacts FileFacts(const std::string& path) override;
+    bool PlaceFile(const setup::TPlacement& placement) override;
     void SetAttributesOf(const std::string&, unsigned) override {}
     bool CopyBeside(const std::string&, const std::string&) override { return true; }
     void ReplaceAtRestart(const std::string&, const std::string&) override {}
@@ -51,7 +51,7 @@ public:
     void WriteIniString(const std::string&, const std::string&, const std::string&,
                         const std::string&) override {}
 
-    std::string RegisterUninstall(const TUninstallEntry& entry) override;
+    std::string RegisterUninstall(const installer::TUninstallEntry& entry) override;
     void SetEstimatedSize(const std::string&, const std::string&) override {}
     std::string WriteArpCache(const std::string& displayName, const std::string& program,
                               long long installedSize) override;
@@ -70,11 +70,11 @@ public:
     bool OpenWith(const std::string& name, const std::string& menuText,
                   const std::string& program, const std::string& extensions) override;
     std::string CreateDori(int kind, const std::string& folder, bool allUsers,
-                           const TLinkItem& link) override;
+                           const setup::TLinkItem& link) override;
     void ReleaseUpdateAtom() override {}
 
     // A fresh target has no earlier records.
-    RecordsOpen OpenUninstallRecords(const std::string&) override { return RecordsOpen::Ready; }
+    setup::RecordsOpen OpenUninstallRecords(const std::string&) override { return setup::RecordsOpen::Ready; }
     void AddUninstallLine(const std::string& line, bool force) override;
     const std::vector<std::string>& UninstallLines() const { return uninstallLines_.Lines(); }
 
@@ -92,5 +92,5 @@ private:
     std::unordered_set<std::string> dirs_;
     std::unordered_map<std::string, long long> files_;
     std::unordered_set<std::string> movedOut_;   // package files a move has taken away
-    TUninstallLines uninstallLines_;
+    setup::TUninstallLines uninstallLines_;
 };

@@ -15,6 +15,9 @@
 #include "PackageCheck.h"
 #include "PlanSystem.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 int Usage() {

@@ -14,6 +14,8 @@
 #include "UnScript.h"
 #include "UnStartup.h"
 
+using namespace installer;
+
 namespace {
 
 std::vector<std::string> Arguments() {

@@ -1,6 +1,8 @@
 // TMainForm's controls at their pixel positions.
 #include "UnMain.h"
 
+using namespace installer;
+
 namespace uninstall {
 
 namespace {

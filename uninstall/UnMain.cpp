@@ -14,6 +14,8 @@
 #include "UnStartup.h"
 #include "Utils.h"
 
+using namespace installer;
+
 namespace uninstall {
 
 namespace {

@@ -72,7 +72,7 @@ public:
     int CharSet = 0;
     TUninstallCommands Commands;
     TUninstallFailures Failures;
-    std::unique_ptr<TExecDll> ExecDll;
+    std::unique_ptr<installer::TExecDll> ExecDll;
 
     // The run's operation log, kept in both modes; Memo1 shows it in test mode.
     const std::vector<std::string>& LogLines() const { return log_; }
@@ -100,7 +100,7 @@ private:
     void CreatePhaseRows();
     void ShowIntroduction(const std::string& productName);
 
-    std::string Header(HeaderKey key) const;
+    std::string Header(installer::HeaderKey key) const;
     void LogPhase(const std::string& title);
     void LogEntry(const std::string& entry, bool failed);
     // In test mode hands the lines Memo1 does not show yet to it; done wherever messages may

@@ -4,6 +4,8 @@
 #include "PathText.h"
 #include "Utils.h"
 
+using namespace installer;
+
 TUninstallSwitches ParseUninstallSwitches(const std::vector<std::string>& arguments) {
     TUninstallSwitches switches;
     for (const std::string& argument : arguments) {

@@ -13,6 +13,8 @@
 #include "Utils.h"
 #include "Wait.h"
 
+using namespace installer;
+
 namespace uninstall {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "UninstallRecords.h"
 #include "Utils.h"
 
+using namespace installer;
+
 namespace {
 
 using CommandList = std::vector<std::string> TUninstallCommands::*;

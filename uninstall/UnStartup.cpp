@@ -17,6 +17,8 @@
 #include "UserInteraction.h"
 #include "Wait.h"
 
+using namespace installer;
+
 namespace uninstall {
 
 namespace {

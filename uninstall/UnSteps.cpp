@@ -15,6 +15,8 @@
 #include "UnScript.h"
 #include "Utils.h"
 
+using namespace installer;
+
 namespace {
 
 bool ContainsText(const std::vector<std::string>& list, const std::string& text) {

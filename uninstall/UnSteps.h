@@ -16,7 +16,7 @@ struct TEntryRules {
     std::vector<std::string> protectedDirectories;  // DONT_REMOVE_DIR
     std::vector<std::string> toleratedDirectories;  // AVOID_ERR_REMOVE_DIR
     std::vector<std::string> readOnlyFiles;         // REMOVE_READONLY_FILE
-    TSystemFolders systemFolders;                   // never removed
+    installer::TSystemFolders systemFolders;                   // never removed
     std::vector<std::string> guardedDirectories;    // a forced removal stays out of these and above
     std::string exePath;                            // the running uninstaller
     std::string exeDir;                             // its folder, without trailing backslash

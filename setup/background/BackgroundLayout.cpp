@@ -5,6 +5,10 @@
 #include "DecimalText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 int Component(ColorValue color, int shift) { return static_cast<int>((color >> shift) & 0xFF); }
@@ -78,3 +82,5 @@ TitlePlace PlaceTitle(const TitleMeasure& measure, const TitleFrame& frame, int 
     place.suffixTop = place.top + measure.ascent - suffixAscent;
     return place;
 }
+
+}  // namespace setup

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace setup {
+
 // A Windows colour value (0x00BBGGRR).
 using ColorValue = std::uint32_t;
 
@@ -70,3 +72,5 @@ struct TitlePlace {
 
 // The place of a title for the running y (0 for the first title of a group).
 TitlePlace PlaceTitle(const TitleMeasure& measure, const TitleFrame& frame, int y);
+
+}  // namespace setup

@@ -3,6 +3,10 @@
 #include "DecimalText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 bool FieldIsOne(const std::string& record, int index) { return DelimItem(record, index) == "1"; }
@@ -90,3 +94,5 @@ ButtonSpot CloseButtonSpot(int clientWidth, int clientHeight, int buttonWidth, i
     spot.top = MaxOf(0, clientHeight - buttonHeight - 8);
     return spot;
 }
+
+}  // namespace setup

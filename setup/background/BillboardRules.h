@@ -6,6 +6,8 @@
 
 #include "BackgroundLayout.h"
 
+namespace setup {
+
 // SET_BILLBOARD_DATA: 19 fields, each with its default when missing or not a number.
 struct BillboardData {
     bool waitForAll = false;      // 0: at the end of the copy, wait until all items were shown
@@ -83,3 +85,5 @@ struct ButtonSpot {
     int top = 0;
 };
 ButtonSpot CloseButtonSpot(int clientWidth, int clientHeight, int buttonWidth, int buttonHeight);
+
+}  // namespace setup

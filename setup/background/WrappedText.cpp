@@ -3,6 +3,10 @@
 #include "DecimalText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 int TakeCharsetLine(std::vector<std::string>& lines) {
     if (lines.empty()) return -1;
     int charset = 0;
@@ -78,3 +82,5 @@ std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int av
     for (const std::string& line : lines) WrapLine(line, available, width, pieces);
     return pieces;
 }
+
+}  // namespace setup

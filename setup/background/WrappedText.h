@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 // When the first line, read as a delimited list, has a first field that is an integer from 0
 // to 255, that line is removed and its number returned; otherwise -1 and the lines stay.
 int TakeCharsetLine(std::vector<std::string>& lines);
@@ -24,3 +26,5 @@ std::string WithoutTilde(const std::string& line);
 // a "~" line are measured at twice the size and each begins with "~".
 std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int available,
                                    const TextWidth& width);
+
+}  // namespace setup

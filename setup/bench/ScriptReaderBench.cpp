@@ -11,6 +11,8 @@
 
 #include "SScript.h"
 
+using namespace setup;
+
 namespace {
 
 double ThreadSeconds() {

@@ -26,6 +26,9 @@
 #include "UninstallRecords.h"
 #include "Utils.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {

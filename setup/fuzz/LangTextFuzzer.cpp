@@ -7,6 +7,9 @@
 #include "DecimalText.h"
 #include "MsgBoxText.h"
 
+using namespace installer;
+using namespace setup;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     TLangFile builtIn;

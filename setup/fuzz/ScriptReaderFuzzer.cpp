@@ -5,6 +5,9 @@
 
 #include "SScript.h"
 
+using namespace installer;
+using namespace setup;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TScript script;
     size_t reports = 0;

@@ -12,6 +12,9 @@
 #include "SScript.h"
 #include "SpaceFigures.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 void Require(bool holds) {

@@ -3,6 +3,10 @@
 #include "PathText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 void TCopyNames::Count(const std::vector<std::string>& mentions) {
     remaining_.clear();
     for (const std::string& name : mentions) ++remaining_[UpperText(FileNameOf(name))];
@@ -18,3 +22,5 @@ bool TCopyNames::Listed(const std::string& path) const {
     const auto found = remaining_.find(UpperText(FileNameOf(path)));
     return found != remaining_.end() && found->second > 0;
 }
+
+}  // namespace setup

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace setup {
+
 class TCopyNames {
 public:
     // Starts the counts afresh from every mention the groups make (file-name parts).
@@ -18,3 +20,5 @@ public:
 private:
     std::unordered_map<std::string, int> remaining_;   // by upper-case file name
 };
+
+}  // namespace setup

@@ -3,6 +3,10 @@
 #include "PathText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 std::string ExpandFolderMacros(const std::string& text, const TFolderDirs& dirs) {
     const std::pair<const char*, const std::string*> tokens[] = {
         {"<Application Folder>", &dirs.application}, {"<Common Folder>", &dirs.common},
@@ -25,3 +29,5 @@ TFolderDirs FolderDirsOf(const std::string& target, const std::string& common,
     dirs.system16 = NormalizeDir(system.system16, true);
     return dirs;
 }
+
+}  // namespace setup

@@ -6,6 +6,8 @@
 
 #include "SystemFolders.h"
 
+namespace setup {
+
 // The directories the macros stand for, each with one trailing backslash.
 struct TFolderDirs {
     std::string application;   // "<Application Folder>": the target directory
@@ -23,4 +25,6 @@ std::string ExpandFolderMacros(const std::string& text, const TFolderDirs& dirs)
 // The macros' directories from the three installation directories and Windows' own folders
 // (each with or without its trailing backslash).
 TFolderDirs FolderDirsOf(const std::string& target, const std::string& common,
-                         const std::string& auxiliary, const TSystemFolders& system);
+                         const std::string& auxiliary, const installer::TSystemFolders& system);
+
+}  // namespace setup

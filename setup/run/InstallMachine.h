@@ -10,6 +10,8 @@
 #include "ShortcutItems.h"
 #include "SystemFolders.h"
 
+namespace setup {
+
 // One file the run puts in place, and how.
 struct TPlacement {
     std::string source;
@@ -28,7 +30,7 @@ public:
     virtual ~TInstallMachine() = default;
 
     // --- the system
-    virtual TSystemFolders Folders() = 0;
+    virtual installer::TSystemFolders Folders() = 0;
     virtual bool IsWinNT() = 0;
     virtual bool IsWin9x() = 0;
     virtual bool IsAdministrator() = 0;
@@ -72,7 +74,7 @@ public:
                                 const std::string& key, const std::string& value) = 0;
 
     // --- registrations: each gives the registry path written, or "" when nothing was
-    virtual std::string RegisterUninstall(const TUninstallEntry& entry) = 0;
+    virtual std::string RegisterUninstall(const installer::TUninstallEntry& entry) = 0;
     // EstimatedSize of the entry, once the files are in place: the kilobytes of the files the
     // uninstall records name and of the uninstaller. Nothing when there is no entry.
     virtual void SetEstimatedSize(const std::string& displayName,
@@ -108,3 +110,5 @@ public:
     // Adds one line by the uninstall-line rules and keeps the file up to date.
     virtual void AddUninstallLine(const std::string& line, bool force) = 0;
 };
+
+}  // namespace setup

@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+namespace setup {
+
+
 namespace {
 
 const char kLineEnd[] = "\r\n";
@@ -90,3 +93,5 @@ void TLineFile::Reset() {
     lastLineOffset_ = 0;
     savedBytes_ = 0;
 }
+
+}  // namespace setup

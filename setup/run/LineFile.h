@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 class TLineFile {
 public:
     // Makes the file at `path` hold exactly `lines`. Lines saved before are not written again:
@@ -27,3 +29,5 @@ private:
     unsigned long long lastLineOffset_ = 0;   // byte offset where the last saved line starts
     unsigned long long savedBytes_ = 0;       // size of the file as left
 };
+
+}  // namespace setup

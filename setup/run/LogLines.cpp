@@ -2,6 +2,10 @@
 
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 // Three characters each: backslash, backslash and a letter.
@@ -36,3 +40,5 @@ std::vector<std::string> LogHeaderLines(const TLogHeader& header) {
             "SourceDir:  " + header.sourceDir,
             ""};
 }
+
+}  // namespace setup

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 // Adds one text to the lines: a text beginning with "\\x" (backslash, backslash, x) continues
 // the last line without those three characters; every "\\t" becomes a TAB.
 void AddLogText(std::vector<std::string>& lines, const std::string& text);
@@ -19,3 +21,5 @@ struct TLogHeader {
 };
 // The header lines in their order, empty lines included.
 std::vector<std::string> LogHeaderLines(const TLogHeader& header);
+
+}  // namespace setup

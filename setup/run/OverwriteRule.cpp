@@ -1,5 +1,8 @@
 #include "OverwriteRule.h"
 
+namespace setup {
+
+
 namespace {
 
 // Modes 2 and 3: whether the source is newer (or, with `orSame`, at least as new).
@@ -27,3 +30,5 @@ bool ShouldCopy(int mode, const TFileFacts& source, const TFileFacts& destinatio
 }
 
 bool OverwriteModeTestsFiles(int mode) { return mode >= 2 && mode <= 4; }
+
+}  // namespace setup

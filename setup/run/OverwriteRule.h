@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace setup {
+
 // What is known of one file.
 struct TFileFacts {
     bool exists = false;
@@ -22,3 +24,5 @@ bool ShouldCopy(int mode, const TFileFacts& source, const TFileFacts& destinatio
 // files. Even those copy whenever the destination does not exist, so the source need not be
 // looked at then.
 bool OverwriteModeTestsFiles(int mode);
+
+}  // namespace setup

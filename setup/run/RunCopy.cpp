@@ -8,6 +8,10 @@
 #include "UninstallRecords.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 // Moving is what makes installing from an unpacked folder on the target drive fast; it is
@@ -150,3 +154,5 @@ bool TRunSequence::PlaceBesideForRestart(const std::string& source,
     machine_.ReplaceAtRestart(side, destination);
     return true;
 }
+
+}  // namespace setup

@@ -7,6 +7,10 @@
 #include "UninstallHeader.h"
 #include "UninstallRecords.h"
 
+namespace setup {
+
+using namespace installer;
+
 void TRunSequence::AddUninstallLine(const std::string& line, bool force) {
     if (Flag(ScriptCommand::SET_CREATE_UNINSTALL)) machine_.AddUninstallLine(line, force);
 }
@@ -77,3 +81,5 @@ void TRunSequence::CopyServiceFiles() {
     for (const std::string& name : ServiceFileNames(script_))
         CopyOneFile(SourceFile(name), target + FileNameOf(name), request);
 }
+
+}  // namespace setup

@@ -7,6 +7,10 @@
 #include "SScript.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 std::string Field(const std::string& item, int index) { return DelimItem(item, index); }
@@ -123,3 +127,5 @@ void TRunSequence::RunOpenWith() {
         window_.AddLogLine("OpenWith: " + menuText);
     }
 }
+
+}  // namespace setup

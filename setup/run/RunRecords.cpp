@@ -7,6 +7,10 @@
 #include "UninstallScript.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 std::vector<std::string> HeaderRecordLines(const TScript& script, const std::string& scriptPath,
                                            const std::string& logPath,
                                            const std::string& commonDir,
@@ -110,3 +114,5 @@ std::vector<std::string> ScriptUninstallLinesFor(const TScript& script,
 SetupType DefaultSetupType(const TScript& script) {
     return script.HasPage("SetupType") ? SetupType::Typical : SetupType::Custom;
 }
+
+}  // namespace setup

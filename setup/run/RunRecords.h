@@ -10,6 +10,8 @@
 #include "GroupRows.h"
 #include "UninstallHeader.h"
 
+namespace setup {
+
 class TScript;
 
 // The header's records after the header lines: REMOVE_FILE of the uninstall script, of the
@@ -57,3 +59,5 @@ std::vector<std::string> ScriptUninstallLinesFor(const TScript& script,
 // The setup type whose button starts checked: Typical, or Custom when the page list has no
 // setup-type page.
 SetupType DefaultSetupType(const TScript& script);
+
+}  // namespace setup

@@ -8,6 +8,10 @@
 #include "UninstallScript.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 TRunSequence::TRunSequence(const TScript& script, TRunState& state, TInstallMachine& machine,
                            TRunWindow& window)
     : script_(script), state_(state), machine_(machine), window_(window) {}
@@ -174,7 +178,7 @@ const TSystemFolders& TRunSequence::SystemFolders() {
 
 std::string TRunSequence::ExpandFolderMacros(const std::string& text) {
     const TRunChoices& c = state_.choices;
-    return ::ExpandFolderMacros(text,
+    return setup::ExpandFolderMacros(text,
                                 FolderDirsOf(c.targetDir, c.commonDir, c.auxDir, SystemFolders()));
 }
 
@@ -185,3 +189,5 @@ std::string TRunSequence::UninstallScriptPath() {
     }
     return state_.uninstallScriptPath;
 }
+
+}  // namespace setup

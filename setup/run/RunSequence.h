@@ -15,6 +15,8 @@
 #include "RunWindow.h"
 #include "ScriptCommands.h"
 
+namespace setup {
+
 class TScript;
 
 // How CopyOneFile treats one file.
@@ -62,7 +64,7 @@ private:
     std::string Lang(const std::string& section, const std::string& key,
                      const std::string& fallback = "") const;
     std::string SourceFile(const std::string& name) const;
-    const TSystemFolders& SystemFolders();
+    const installer::TSystemFolders& SystemFolders();
     // Records (RunHeader.cpp)
     void AddUninstallLine(const std::string& line, bool force = false);
     void RecordRegKey(const std::string& key);
@@ -96,7 +98,9 @@ private:
     TRunState& state_;
     TInstallMachine& machine_;
     TRunWindow& window_;
-    TSystemFolders folders_;
+    installer::TSystemFolders folders_;
     bool foldersKnown_ = false;
     bool failed_ = false;   // the person was told why the run cannot go on
 };
+
+}  // namespace setup

@@ -9,6 +9,10 @@
 #include "UninstallRecords.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 void TRunSequence::CreateShortcuts() {
     const bool allUsers = Flag(ScriptCommand::SET_ALL_USERS) && !machine_.IsWin9x() &&
                           machine_.IsAdministrator();
@@ -116,3 +120,5 @@ void TRunSequence::CreateAutoUpdateLink(bool allUsers) {
     state_.afterSetup.updater = link.target;
     WriteOriginalInfo("UnInstall", "StartUpDori", result);
 }
+
+}  // namespace setup

@@ -10,6 +10,8 @@
 
 #include "CopyNames.h"
 
+namespace setup {
+
 // How a setup ended, and the process's exit code for it: a script that runs a silent setup
 // can tell an installed product from a refused, cancelled or failed one.
 enum class SetupOutcome {
@@ -95,3 +97,5 @@ struct TSetupSession {
     bool wizardClosed = false;       // the wizard window has closed
     bool backgroundClosing = false;  // the background window is closing
 };
+
+}  // namespace setup

@@ -4,6 +4,8 @@
 // which has no window, another. Pure: no windows.h.
 #include <string>
 
+namespace setup {
+
 // Why the run cannot go on, as the person is told.
 struct TRunError {
     enum class Kind { DirectoryNotCreated, SourceMissing, RecordsUnreadable } kind;
@@ -38,3 +40,5 @@ public:
     // The run stopped before its end.
     virtual void RunStopped() = 0;
 };
+
+}  // namespace setup

@@ -7,6 +7,10 @@
 #include "UninstallRecords.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 std::string Expanded(const FolderMacroExpander& expand, const std::string& text) {
@@ -112,3 +116,5 @@ std::vector<std::string> ShortcutRecords(const std::string& result,
         records.push_back(RecordLine(RecordKind::AvoidErrRemoveDir, folders[existedLevels - 1]));
     return records;
 }
+
+}  // namespace setup

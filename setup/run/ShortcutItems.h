@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 // A link item's fields prepared for CreateDori.
 struct TLinkItem {
     std::string name;
@@ -58,3 +60,5 @@ std::vector<std::string> LinkFolderPaths(const std::string& shellFolder,
 std::vector<std::string> ShortcutRecords(const std::string& result,
                                          const std::vector<std::string>& folders,
                                          const std::string& name, size_t existedLevels);
+
+}  // namespace setup

@@ -4,6 +4,10 @@
 #include "UninstallScript.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 THeaderValues HeaderValuesOf(const TScript& script, int charset, const HeaderText& text) {
     THeaderValues values;
     values.composerBuild = script.Text(ScriptCommand::SET_COMPOSER_BUILD);
@@ -45,3 +49,5 @@ std::vector<THeaderLine> UninstallHeaderLines(const THeaderValues& values) {
     lines.push_back({"", true});
     return lines;
 }
+
+}  // namespace setup

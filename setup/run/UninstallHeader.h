@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 class TScript;
 
 struct THeaderValues {
@@ -41,3 +43,5 @@ struct THeaderLine {
 // (not forced), "CONFIRM_CAPTION=", "CONFIRM_TEXT=", "BUTTON_CLOSE=", "S1=", "S2=",
 // "LABEL1=" ... "LABEL6=", "" (forced).
 std::vector<THeaderLine> UninstallHeaderLines(const THeaderValues& values);
+
+}  // namespace setup

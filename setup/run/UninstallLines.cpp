@@ -4,6 +4,10 @@
 #include "UninstallScript.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 bool TUninstallLines::Load(const std::string& path) {
     // A script left by an earlier installation into the same directory is extended.
     loaded_ = true;
@@ -37,3 +41,5 @@ std::string UninstallScriptPathFor(const std::string& targetDir, const std::stri
     if (!stamp.empty()) path.insert(path.rfind('.'), "_" + stamp);
     return path;
 }
+
+}  // namespace setup

@@ -8,6 +8,8 @@
 
 #include "LineFile.h"
 
+namespace setup {
+
 class TUninstallLines {
 public:
     // Takes up the file at `path`: its lines become the list, so that a script left by an
@@ -37,3 +39,5 @@ private:
 // The script's path: "UnInstall.txt" in the target directory, with "_" + stamp inserted before
 // the last "." of the whole path when the stamp is not empty.
 std::string UninstallScriptPathFor(const std::string& targetDir, const std::string& stamp);
+
+}  // namespace setup

@@ -6,6 +6,10 @@
 
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 bool ParseDecimal(const std::string& text, int& value) {
     std::string trimmed = TrimText(text);
     if (trimmed.empty()) return false;
@@ -25,3 +29,5 @@ int DecimalOr(const std::string& text, int fallback) {
     int value = 0;
     return ParseDecimal(text, value) ? value : fallback;
 }
+
+}  // namespace setup

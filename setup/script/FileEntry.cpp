@@ -5,6 +5,10 @@
 #include "DecimalText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 bool IsDigits(const std::string& text) {
@@ -56,3 +60,5 @@ TDirRecord ParseDirRecord(const std::string& record, int globalMode) {
 bool CreatesDirectoryOnly(const TDirRecord& record) {
     return record.files.empty() || record.files == "*";
 }
+
+}  // namespace setup

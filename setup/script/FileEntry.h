@@ -2,6 +2,8 @@
 // The directory records and file entries of the component groups. Pure: no windows.h.
 #include <string>
 
+namespace setup {
+
 // One file entry: "name", "*name" (flags 1) or "N*name" (flags N, a decimal number).
 struct TFileEntry {
     unsigned flags = 0;
@@ -21,3 +23,5 @@ TDirRecord ParseDirRecord(const std::string& record, int globalMode);
 
 // True when the record creates its directory only.
 bool CreatesDirectoryOnly(const TDirRecord& record);
+
+}  // namespace setup

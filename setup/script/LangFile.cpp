@@ -5,6 +5,10 @@
 #include "PathText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 void TLangFile::Parse(const std::string& text) {
     Clear();
     std::unordered_map<std::string, std::string>* section = nullptr;
@@ -67,3 +71,5 @@ std::string LanguageDirOf(const std::string& programDir,
     const std::string langDir = NormalizeDir(programDir, true) + "LANG";
     return (directoryExists(langDir) ? langDir : NormalizeDir(programDir, false)) + "\\";
 }
+
+}  // namespace setup

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace setup {
+
 class TLangFile {
 public:
     // Replaces the contents by those of `text`. Never fails: lines that are not sections or
@@ -54,3 +56,5 @@ std::string ChooseLanguageName(const std::string& names, int userLangId,
 // folder "LANG" in `programDir` when `directoryExists` says it is there, else `programDir`.
 std::string LanguageDirOf(const std::string& programDir,
                           const std::function<bool(const std::string& dir)>& directoryExists);
+
+}  // namespace setup

@@ -9,6 +9,10 @@
 #include "TextFile.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 struct CommandInfo {
@@ -247,3 +251,4 @@ bool TScript::HasPage(const std::string& name) const {
     return !name.empty() && PosText(name, Text(ScriptCommand::SET_DIALOGS)) > 0;
 }
 
+}  // namespace setup

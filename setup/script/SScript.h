@@ -10,6 +10,8 @@
 
 #include "ScriptCommands.h"
 
+namespace setup {
+
 // The command's name as the reader recognizes it, in upper case ("SET_PROG_NAME"); static text.
 const char* ScriptCommandName(ScriptCommand command);
 
@@ -102,3 +104,5 @@ private:
     ErrorSink errorSink_;
     LineSink lineSink_;
 };
+
+}  // namespace setup

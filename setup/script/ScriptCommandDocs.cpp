@@ -6,6 +6,10 @@
 #include "SScript.h"
 #include "UninstallRecords.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 using C = ScriptCommand;
@@ -316,3 +320,5 @@ std::string SetupCommandsMarkdown() {
     text += ".\n";
     return text;
 }
+
+}  // namespace setup

@@ -7,6 +7,8 @@
 
 #include "ScriptCommands.h"
 
+namespace setup {
+
 struct ScriptCommandDoc {
     ScriptCommand command;
     const char* group;     // heading of the reference section that lists the command
@@ -21,3 +23,5 @@ const ScriptCommandDoc& CommandDoc(ScriptCommand command);
 // the order of the command list, one table row each, then the record keywords of UnInstall.txt.
 // Ends with a line break; lines end with "\n".
 std::string SetupCommandsMarkdown();
+
+}  // namespace setup

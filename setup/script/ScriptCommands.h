@@ -6,6 +6,9 @@
 // ignored), Number (decimal with a fallback), List (repeatable; each occurrence appends its
 // argument), and the commands with their own handling in TScript (Group, SubDir, CopyFiles,
 // Overwrite, GlobalOverwrite, Dialogs, UninstallLine, PassThrough).
+
+namespace setup {
+
 #define KORVAN_SCRIPT_COMMANDS(X)                  \
     /* Product and installation identity */        \
     X(SET_PROG_NAME, Text)                         \
@@ -141,3 +144,5 @@ enum class ScriptArgKind {
 
 constexpr int kScriptCommandCount = static_cast<int>(ScriptCommand::Count);
 static_assert(kScriptCommandCount == 111, "Setup.txt has 111 commands");
+
+}  // namespace setup

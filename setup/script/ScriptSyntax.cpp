@@ -3,6 +3,10 @@
 #include "MsgBoxText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 // Joined text of the already kept part and the unread rest, searched without copying.
@@ -159,3 +163,5 @@ std::string Unquote(const std::string& argument) {
     }
     return result;
 }
+
+}  // namespace setup

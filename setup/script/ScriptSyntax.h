@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 // The lines of a script file: block comments removed, line comments cut, every line trimmed,
 // empty lines dropped.
 std::vector<std::string> PreprocessScript(const std::string& fileText);
@@ -32,3 +34,5 @@ ScriptLine ParseScriptLine(const std::string& line);
 // An argument enclosed in double quotes loses them, and every doubled quote inside becomes
 // one; a lone quote inside is dropped. Anything else is returned unchanged.
 std::string Unquote(const std::string& argument);
+
+}  // namespace setup

@@ -4,6 +4,8 @@
 
 #include "ScriptCommandDocs.h"
 
+using namespace setup;
+
 int main() {
     std::cout << SetupCommandsMarkdown();
     return std::cout.good() ? 0 : 1;

@@ -2,6 +2,10 @@
 
 #include "PathText.h"
 
+namespace setup {
+
+using namespace installer;
+
 bool SystemAllowed(const std::string& allowedOs, const std::string& osShortName) {
     if (allowedOs.empty()) return true;
     return ("," + allowedOs + ",").find("," + osShortName + ",") != std::string::npos;
@@ -23,3 +27,5 @@ TUpdateFiles UpdateFilesFor(const std::string& switchValue) {
     if (switchValue.empty()) return {};
     return {ChangeFileExt(switchValue, ".original"), ChangeFileExt(switchValue, ".info")};
 }
+
+}  // namespace setup

@@ -3,6 +3,8 @@
 // messages and the update files of an update run. Pure: no windows.h.
 #include <string>
 
+namespace setup {
+
 // Allowed when the setting is empty, or when "," + system + "," occurs in "," + setting + ","
 // (letter case and blanks count: "XP, 2000" does not allow "2000").
 bool SystemAllowed(const std::string& allowedOs, const std::string& osShortName);
@@ -19,3 +21,5 @@ struct TUpdateFiles {
     std::string info;
 };
 TUpdateFiles UpdateFilesFor(const std::string& switchValue);
+
+}  // namespace setup

@@ -1,5 +1,8 @@
 #include "ConfirmSummary.h"
 
+namespace setup {
+
+
 namespace {
 
 // The captions of the four shortcuts, in the order of TConfirmChoices' arrays.
@@ -28,3 +31,5 @@ std::vector<std::string> ConfirmSummaryLines(const TConfirmChoices& choices) {
     }
     return lines;
 }
+
+}  // namespace setup

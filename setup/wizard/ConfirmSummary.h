@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 struct TConfirmChoices {
     std::string targetDir;
     std::string programFolder;
@@ -16,3 +18,5 @@ struct TConfirmChoices {
 
 // The lines of the summary, in the order the page shows them.
 std::vector<std::string> ConfirmSummaryLines(const TConfirmChoices& choices);
+
+}  // namespace setup

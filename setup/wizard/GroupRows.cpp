@@ -5,6 +5,10 @@
 #include "DecimalText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 bool IsSelected(const std::vector<bool>& selected, size_t row) {
@@ -107,3 +111,5 @@ int ProgressTotal(const std::vector<TGroupRow>& rows, const std::vector<bool>& s
     }
     return static_cast<int>(total);
 }
+
+}  // namespace setup

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
 // One SET_GROUP_DATA record read as the delimited list "|" + record + "|".
 struct TGroupRow {
     std::string name;          // field 0: the row's caption
@@ -46,3 +48,5 @@ double RequiredSize(const std::vector<TGroupRow>& rows, const std::vector<bool>&
 // Sum of the file counts (0 for one that is not a number) over the selected rows: the copy
 // page's progress total.
 int ProgressTotal(const std::vector<TGroupRow>& rows, const std::vector<bool>& selected);
+
+}  // namespace setup

@@ -2,6 +2,10 @@
 
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 std::string CrLfs(int count) {
@@ -48,3 +52,5 @@ std::string CompleteRestartText(const LangLookup& lang, int charset) {
     if (charset == 177) text += '\xFE';
     return text;
 }
+
+}  // namespace setup

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace setup {
+
 // The language lookup: text of section and key ("" when there is none).
 using LangLookup = std::function<std::string(const std::string& section, const std::string& key)>;
 
@@ -21,3 +23,5 @@ std::string ShortcutIntroText(const LangLookup& lang, bool anyLinkName);
 std::string CompleteText(const LangLookup& lang, bool proposeLaunch);
 // Complete s0 + "<p><p>" + s2; with character set 177 the byte 0xFE is appended.
 std::string CompleteRestartText(const LangLookup& lang, int charset);
+
+}  // namespace setup

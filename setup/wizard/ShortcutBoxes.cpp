@@ -1,5 +1,8 @@
 #include "ShortcutBoxes.h"
 
+namespace setup {
+
+
 TLinkName ParseLinkName(const std::string& setting) {
     if (!setting.empty() && setting[0] == '^') return TLinkName{setting.substr(1), true};
     return TLinkName{setting, false};
@@ -18,3 +21,5 @@ std::array<TBoxSlot, 4> CloseUpShortcutBoxes(const std::array<std::string, 4>& l
     }
     return slots;
 }
+
+}  // namespace setup

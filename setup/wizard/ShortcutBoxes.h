@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+namespace setup {
+
 // A link name as the script gives it: a leading "^" is dropped and ticks the box at start.
 struct TLinkName {
     std::string name;
@@ -19,3 +21,5 @@ struct TBoxSlot {
 // from the top (`tops` are the four boxes' tops as laid out). A hidden box keeps its top.
 std::array<TBoxSlot, 4> CloseUpShortcutBoxes(const std::array<std::string, 4>& linkNames,
                                              const std::array<int, 4>& tops);
+
+}  // namespace setup

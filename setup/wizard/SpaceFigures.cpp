@@ -5,6 +5,9 @@
 #include <locale>
 #include <sstream>
 
+namespace setup {
+
+
 std::string SpaceFigureText(double megabytes) {
     // Not above 0 also catches NaN and -0 (which would print "-0.000"); infinity cannot be a
     // disk figure either.
@@ -20,3 +23,5 @@ std::string SpaceFigureText(double megabytes) {
 double FreeMegabytes(long long freeBytes) {
     return freeBytes < 0 ? 0.0 : static_cast<double>(freeBytes) / 1048576.0;
 }
+
+}  // namespace setup

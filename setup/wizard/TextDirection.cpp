@@ -2,6 +2,10 @@
 
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 bool ReadsRightToLeft(const std::string& text) {
     size_t asciiLetters = 0;
     size_t rightToLeftLetters = 0;
@@ -24,3 +28,5 @@ bool LoadsAsPlainText(const std::string& fileName) {
     const size_t dot = name.rfind('.');
     return dot != std::string::npos && EqualText(name.substr(dot + 1), "txt");
 }
+
+}  // namespace setup

@@ -5,6 +5,10 @@
 #include "DecimalText.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 // The names in the order of the switch below.
@@ -62,3 +66,5 @@ DialogLocation ParseDialogLocation(const std::string& setting) {
     location.offsetY = DecimalOr(DelimItem(setting, 2), 0);
     return location;
 }
+
+}  // namespace setup

@@ -3,6 +3,8 @@
 // billboard all use the same ten location names. Pure: no windows.h.
 #include <string>
 
+namespace setup {
+
 // The area a window is placed in: its left and top, and its size minus the window's size.
 struct PlaceArea {
     int left = 0;
@@ -30,3 +32,5 @@ struct DialogLocation {
     int offsetY = 0;
 };
 DialogLocation ParseDialogLocation(const std::string& setting);
+
+}  // namespace setup

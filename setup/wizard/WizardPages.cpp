@@ -5,6 +5,10 @@
 #include "SScript.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 const TPageInfo kPages[] = {
@@ -66,3 +70,5 @@ TButtonStates WizardButtonStates(const std::string& currentPage, int pageIndex,
     states.nextEnabled = !copying && (licenseAccepted || !EqualText(currentPage, "LicenseDlg"));
     return states;
 }
+
+}  // namespace setup

@@ -3,6 +3,8 @@
 // windows.h.
 #include <string>
 
+namespace setup {
+
 class TScript;
 
 struct TPageInfo {
@@ -33,3 +35,5 @@ struct TButtonStates {
 // "LicenseDlg" only while the licence is accepted. Page names compare ignoring case.
 TButtonStates WizardButtonStates(const std::string& currentPage, int pageIndex,
                                  bool licenseAccepted);
+
+}  // namespace setup

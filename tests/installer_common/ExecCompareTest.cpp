@@ -3,6 +3,8 @@
 
 #include "ExecCompare.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(ExecCompare, EventNamesMapToTheirCharacters) {

@@ -5,6 +5,8 @@
 
 #include "ExecCondStr.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(ExecCondStr, ConditionCodesInTableOrder) {

@@ -7,6 +7,8 @@
 #include "ScriptedInteraction.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 class ExecDllTest : public ::testing::Test {

@@ -14,6 +14,8 @@
 #include "Utils.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 const char kSandbox[] = "HKEY_CURRENT_USER\\Software\\KorvanTests\\Exec";

@@ -22,6 +22,8 @@
 #include "U_DEBUG0.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 const char kMonitorClass[] = "KorvanFailureTraceMonitor";

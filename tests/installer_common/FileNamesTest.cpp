@@ -2,6 +2,8 @@
 
 #include "FileNames.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(FileNames, TargetNameFor) {

@@ -8,6 +8,8 @@
 #include "Files.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 using testsupport::ReadFileBytes;

@@ -9,6 +9,8 @@
 #include "ScriptedInteraction.h"
 #include "SysPaths.h"
 
+using namespace installer;
+
 namespace {
 
 class GlobalTest : public ::testing::Test {

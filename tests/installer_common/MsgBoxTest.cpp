@@ -4,6 +4,8 @@
 #include "MsgBoxText.h"
 #include "ScriptedInteraction.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(MsgBox, CaptionsFlagsAndBodiesReachTheSeam) {

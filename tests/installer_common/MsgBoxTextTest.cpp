@@ -2,6 +2,8 @@
 
 #include "MsgBoxText.h"
 
+using namespace installer;
+
 namespace {
 
 const std::string pad(20, ' ');

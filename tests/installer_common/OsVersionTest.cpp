@@ -2,6 +2,8 @@
 
 #include "OsVersion.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(OsVersion, ShortNamesAndDescriptions) {

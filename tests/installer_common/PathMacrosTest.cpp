@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace installer;
+
 namespace {
 
 // Every macro stands for a folder named after it, so a result shows which value went where.

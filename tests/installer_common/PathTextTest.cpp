@@ -2,6 +2,8 @@
 
 #include "PathText.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(PathText, NormalizeDir) {

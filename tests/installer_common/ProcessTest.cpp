@@ -11,6 +11,8 @@
 #include "ScriptedInteraction.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 const char kHelperName[] = "KorvanProcHelper.exe";

@@ -5,6 +5,8 @@
 
 #include "RegOp.h"
 
+using namespace installer;
+
 namespace {
 
 std::string ClassesText(const std::string& subKey, const std::string& name = "") {

@@ -9,6 +9,8 @@
 #include "ScriptedInteraction.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 using opstest::ShellFolderOverride;

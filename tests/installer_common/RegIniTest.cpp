@@ -6,6 +6,8 @@
 #include "RegOp.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 // A sandbox key of this test program under HKCU\Software\KorvanTests, removed afterwards.

@@ -7,6 +7,8 @@
 #include "RegOp.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 const char kSandbox[] = "Software\\KorvanTests\\RegOp";

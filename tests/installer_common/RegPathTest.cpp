@@ -2,6 +2,8 @@
 
 #include "RegPath.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(RegPath, SplitRootKey) {

@@ -9,6 +9,8 @@
 #include "RegOp.h"
 #include "SysInfo.h"
 
+using namespace installer;
+
 namespace {
 
 const char kMachine[] = "HKEY_LOCAL_MACHINE\\";

@@ -6,6 +6,8 @@
 #include "RegSvr.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 const char kServerKey[] = "Software\\KorvanTests\\ComServer";

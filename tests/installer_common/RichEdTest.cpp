@@ -7,6 +7,8 @@
 
 #include "RichEd.h"
 
+using namespace installer;
+
 namespace {
 
 class RichEdTest : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include "SrvBar.h"
 #include "SysInfo.h"
 
+using namespace installer;
+
 namespace {
 
 struct ServiceSpec {

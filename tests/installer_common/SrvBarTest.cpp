@@ -6,6 +6,8 @@
 #include "SrvBar.h"
 #include "Wait.h"
 
+using namespace installer;
+
 namespace {
 
 std::string TextOf(HWND window) {

@@ -3,6 +3,8 @@
 
 #include "SysInfo.h"
 
+using namespace installer;
+
 namespace {
 
 // Restores the system's version answer whatever the test does.

@@ -4,6 +4,8 @@
 #include "SysPaths.h"
 #include "Utils.h"
 
+using namespace installer;
+
 namespace {
 
 bool IsDirectory(const std::string& path) {

@@ -9,6 +9,8 @@
 #include "MonitorWindow.h"
 #include "U_DEBUG0.h"
 
+using namespace installer;
+
 namespace {
 
 const char kTestMonitorClass[] = "KorvanDebugMonitorUnderTest";

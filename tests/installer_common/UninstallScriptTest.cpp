@@ -6,6 +6,8 @@
 
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 using Lines = std::vector<std::string>;

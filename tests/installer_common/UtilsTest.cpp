@@ -2,6 +2,8 @@
 
 #include "Utils.h"
 
+using namespace installer;
+
 namespace {
 
 struct ItemCase {

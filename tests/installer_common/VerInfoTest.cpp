@@ -5,6 +5,8 @@
 #include "VerInfo.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(VerInfo, ReadsTranslationsInResourceOrder) {

@@ -3,6 +3,8 @@
 
 #include "VerText.h"
 
+using namespace installer;
+
 namespace {
 
 TEST(VerText, PadVersionPadsEveryField) {

@@ -3,6 +3,8 @@
 
 #include "Wait.h"
 
+using namespace installer;
+
 namespace {
 
 int seen = 0;

@@ -10,6 +10,8 @@
 #include "VerInfo.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+
 namespace {
 
 struct Program {

@@ -18,6 +18,9 @@
 #include "Wait.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 using testsupport::ScratchDir;

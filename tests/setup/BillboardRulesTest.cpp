@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace setup;
+
 namespace {
 
 TEST(BillboardData, FieldsAndDefaults) {

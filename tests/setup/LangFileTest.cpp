@@ -5,6 +5,8 @@
 #include "LangFile.h"
 #include "scratch_dir.h"
 
+using namespace setup;
+
 namespace {
 
 const char kGerman[] =

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace setup;
+
 namespace {
 
 TFileFacts File(const std::string& version, bool hasTime = true, std::uint64_t time = 100) {

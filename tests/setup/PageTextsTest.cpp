@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+using namespace setup;
+
 namespace {
 
 // The language texts the pages are built from; a text that is not here reads as "".

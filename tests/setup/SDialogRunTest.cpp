@@ -21,6 +21,9 @@
 #include "Utils.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 using testsupport::ReadCrLfLines;

@@ -13,6 +13,9 @@
 #include "SysInfo.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 using testsupport::ScratchDir;

@@ -9,6 +9,9 @@
 #include "SScript.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 // Collects what the code under test writes to the debug channel (std::cout).

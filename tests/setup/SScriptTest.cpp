@@ -3,6 +3,8 @@
 #include "SScript.h"
 #include "scratch_dir.h"
 
+using namespace setup;
+
 namespace {
 
 using C = ScriptCommand;

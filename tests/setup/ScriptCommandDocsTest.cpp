@@ -8,6 +8,9 @@
 #include "UninstallRecords.h"
 #include "scratch_dir.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 const std::string kBegin = "<!-- generated: setup-commands-doc -->\n";

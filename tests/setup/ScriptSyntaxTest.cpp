@@ -4,6 +4,8 @@
 
 #include "ScriptSyntax.h"
 
+using namespace setup;
+
 namespace {
 
 using Lines = std::vector<std::string>;

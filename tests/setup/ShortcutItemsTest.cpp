@@ -4,6 +4,9 @@
 
 #include "Utils.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 using Lines = std::vector<std::string>;

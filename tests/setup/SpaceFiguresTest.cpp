@@ -5,6 +5,8 @@
 #include <limits>
 #include <locale>
 
+using namespace setup;
+
 namespace {
 
 TEST(SpaceFigures, DecimalsByMagnitude) {

@@ -4,6 +4,9 @@
 
 #include "FolderMacros.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 TEST(SystemAllowed, NamesMatchWholeAndCaseSensitive) {

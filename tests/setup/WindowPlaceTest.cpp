@@ -4,6 +4,8 @@
 
 #include <climits>
 
+using namespace setup;
+
 namespace {
 
 TEST(WindowPlace, EveryLocationInTheArea) {

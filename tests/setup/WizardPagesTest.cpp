@@ -4,6 +4,8 @@
 
 #include "SScript.h"
 
+using namespace setup;
+
 namespace {
 
 TEST(WizardPages, PageLookup) {

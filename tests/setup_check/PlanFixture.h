@@ -12,6 +12,7 @@
 #include "RegKeyPaths.h"
 #include "scratch_dir.h"
 
+
 namespace testsupport {
 
 inline TPlanSystem TestPlanSystem() {
@@ -23,9 +24,9 @@ inline TPlanSystem TestPlanSystem() {
     system.folders.programFiles = "C:\\Programs";
     system.folders.commonFiles = "C:\\Programs\\Common";
     system.folders.fonts = "C:\\Win\\Fonts";
-    system.shellFolders[kDoriPrograms][0] = "C:\\Menu\\Programs";
-    system.shellFolders[kDoriDesktop][0] = "C:\\Desk";
-    system.shellFolders[kDoriStartMenu][0] = "C:\\Menu";
+    system.shellFolders[installer::kDoriPrograms][0] = "C:\\Menu\\Programs";
+    system.shellFolders[installer::kDoriDesktop][0] = "C:\\Desk";
+    system.shellFolders[installer::kDoriStartMenu][0] = "C:\\Menu";
     system.directoryExists = [](const std::string& dir) {
         return dir == "C:" || dir == "C:\\" || dir == "C:\\Win" || dir == "C:\\Programs";
     };

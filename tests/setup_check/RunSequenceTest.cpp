@@ -8,6 +8,9 @@
 
 #include "PlanFixture.h"
 
+using namespace installer;
+using namespace setup;
+
 namespace {
 
 using testsupport::PlanPackage;

@@ -15,6 +15,8 @@
 #include "ScriptedInteraction.h"
 #include "UninstallFixture.h"
 
+using namespace installer;
+
 namespace {
 
 using testsupport::ScratchDir;

@@ -7,6 +7,8 @@
 #include "SysPaths.h"
 #include "UninstallFixture.h"
 
+using namespace installer;
+
 namespace {
 
 using testsupport::ScratchDir;

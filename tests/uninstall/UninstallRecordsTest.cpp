@@ -6,6 +6,8 @@
 
 #include "UnScript.h"
 
+using namespace installer;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -17,6 +17,8 @@
 
 #include "U_DEBUG0.h"
 
+using namespace installer;
+
 namespace {
 
 struct Options {

@@ -7,6 +7,8 @@
 #include "MsgBoxText.h"
 #include "UnScript.h"
 
+using namespace installer;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> lines =
         SplitLines(std::string(reinterpret_cast<const char*>(data), size));

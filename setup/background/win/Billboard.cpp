@@ -5,6 +5,9 @@
 
 #include "WindowPlace.h"
 
+namespace setup {
+
+
 void TSetImageThread::Execute() {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     Synchronize([this] { billboard_.BillboardDisplay(); });
@@ -174,3 +177,5 @@ void TBillboardForm::Button1Click() {
     active_ = false;
     Close();
 }
+
+}  // namespace setup

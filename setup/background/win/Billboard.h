@@ -14,6 +14,8 @@
 #include "Thread.h"
 #include "Timer.h"
 
+namespace setup {
+
 class TBillboardForm;
 
 // Makes the window thread run BillboardDisplay and waits for it.
@@ -79,3 +81,5 @@ private:
     bool closing_ = false;
     std::unique_ptr<TSetImageThread> displayThread_;
 };
+
+}  // namespace setup

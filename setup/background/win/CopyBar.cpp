@@ -5,6 +5,10 @@
 #include "Wait.h"
 #include "WindowPlace.h"
 
+namespace setup {
+
+using namespace installer;
+
 TCopyBarForm::TCopyBarForm() {
     OnShow = [this] { FormShow(); };
     OnClose = [this] { FormClose(); };
@@ -75,3 +79,5 @@ void TCopyBarForm::FinishCopyBar() {
 }
 
 void TCopyBarForm::FormClose() { billboard_.reset(); }
+
+}  // namespace setup

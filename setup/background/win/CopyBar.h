@@ -10,6 +10,8 @@
 #include "Form.h"
 #include "ProgressBar.h"
 
+namespace setup {
+
 class TScript;
 
 class TCopyBarForm : public ui::Form {
@@ -48,3 +50,5 @@ private:
     bool cancelled_ = false;
     std::unique_ptr<TBillboardForm> billboard_;
 };
+
+}  // namespace setup

@@ -4,6 +4,10 @@
 #include "MsgBox.h"
 #include "WrappedText.h"
 
+namespace setup {
+
+using namespace installer;
+
 void GradientFill(HDC dc, ColorValue c1, ColorValue c2, int width, int height) {
     for (int y = 0; y < height; ++y) {
         ui::Brush brush(CreateSolidBrush(GradientRowColor(c1, c2, y, height)));
@@ -137,3 +141,5 @@ void DrawWrappedText(HDC dc, const TTextLook& look, TWrappedLines& text, int mar
         y += TextSize(dc, " ").cy;
     }
 }
+
+}  // namespace setup

@@ -9,6 +9,8 @@
 
 #include "BackgroundLayout.h"
 
+namespace setup {
+
 // Fills the rectangle (0, 0, width, height) row by row from c1 at the top towards c2.
 void GradientFill(HDC dc, ColorValue c1, ColorValue c2, int width, int height);
 
@@ -48,3 +50,5 @@ struct TTextLook {
 // Draws the lines word-wrapped to `width` less the margins: "~" lines at twice the size,
 // right-aligned and right-to-left for the Hebrew and Arabic character sets.
 void DrawWrappedText(HDC dc, const TTextLook& look, TWrappedLines& text, int margin, int width);
+
+}  // namespace setup

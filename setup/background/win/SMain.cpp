@@ -7,6 +7,10 @@
 #include "SScript.h"
 #include "WindowPlace.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 constexpr ColorValue kDefaultColor = 16711680;
@@ -154,3 +158,5 @@ void TSMainForm::ForceCloseProg() {
     session_->exitConfirmed = true;
     Close();
 }
+
+}  // namespace setup

@@ -10,6 +10,8 @@
 #include "SDialog.h"
 #include "Timer.h"
 
+namespace setup {
+
 class TScript;
 
 class TSMainForm : public ui::Form {
@@ -54,3 +56,5 @@ private:
     TPresetDirs presetDirs_;
     std::string sourceDir_;
 };
+
+}  // namespace setup

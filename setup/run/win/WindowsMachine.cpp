@@ -17,10 +17,14 @@
 #include "UninstallRecords.h"
 #include "VerInfo.h"
 
+namespace setup {
+
+using namespace installer;
+
 TSystemFolders TWindowsMachine::Folders() { return ThisSystemFolders(); }
-bool TWindowsMachine::IsWinNT() { return ::IsWinNT(); }
-bool TWindowsMachine::IsWin9x() { return ::IsWin9x(); }
-bool TWindowsMachine::IsAdministrator() { return ::IsAdministrator(); }
+bool TWindowsMachine::IsWinNT() { return installer::IsWinNT(); }
+bool TWindowsMachine::IsWin9x() { return installer::IsWin9x(); }
+bool TWindowsMachine::IsAdministrator() { return installer::IsAdministrator(); }
 
 std::string TWindowsMachine::ShellFolder(int kind, bool allUsers) {
     return ShellFolderPath(kind, allUsers);
@@ -30,7 +34,7 @@ std::string TWindowsMachine::ShellFolder(int kind, bool allUsers) {
 
 void TWindowsMachine::SetInstallDirs(const std::string& target, const std::string& common,
                                      const std::string& auxiliary) {
-    ::SetInstallDirs(target, common, auxiliary);
+    installer::SetInstallDirs(target, common, auxiliary);
 }
 
 void TWindowsMachine::SetConditions(const std::string& setupType, const std::string& groupNames) {
@@ -39,22 +43,22 @@ void TWindowsMachine::SetConditions(const std::string& setupType, const std::str
 }
 
 std::string TWindowsMachine::ExpandPathMacros(const std::string& text) {
-    return ::ExpandPathMacros(text);
+    return installer::ExpandPathMacros(text);
 }
 
-bool TWindowsMachine::InstallStopped() { return ::InstallStopped(); }
+bool TWindowsMachine::InstallStopped() { return installer::InstallStopped(); }
 
 void TWindowsMachine::RunExecuteItem(const std::string& item, char event, bool& abort,
                                      std::string& log) {
-    ::RunExecuteItem(library_, item, event, abort, log);
+    installer::RunExecuteItem(library_, item, event, abort, log);
 }
 
 // --- directories and files -------------------------------------------------------------------
 
-bool TWindowsMachine::DirectoryExists(const std::string& dir) { return ::DirectoryExists(dir); }
-bool TWindowsMachine::ForceDirectories(const std::string& dir) { return ::ForceDirectories(dir); }
-bool TWindowsMachine::MakeFolder(const std::string& dir) { return ::MakeFolder(dir); }
-bool TWindowsMachine::FileExists(const std::string& path) { return ::FileExists(path); }
+bool TWindowsMachine::DirectoryExists(const std::string& dir) { return installer::DirectoryExists(dir); }
+bool TWindowsMachine::ForceDirectories(const std::string& dir) { return installer::ForceDirectories(dir); }
+bool TWindowsMachine::MakeFolder(const std::string& dir) { return installer::MakeFolder(dir); }
+bool TWindowsMachine::FileExists(const std::string& path) { return installer::FileExists(path); }
 
 TFileFacts TWindowsMachine::FileFacts(const std::string& path) {
     TFileFacts facts;
@@ -94,7 +98,7 @@ bool TWindowsMachine::CopyBeside(const std::string& source, const std::string& s
 }
 
 void TWindowsMachine::ReplaceAtRestart(const std::string& side, const std::string& destination) {
-    if (::IsWinNT()) {
+    if (installer::IsWinNT()) {
         MoveOneFileEx(side, destination, MOVEFILE_REPLACE_EXISTING | MOVEFILE_DELAY_UNTIL_REBOOT);
     } else {
         // The 95 family renames at start-up from WININIT.INI, which knows only short paths.
@@ -103,8 +107,8 @@ void TWindowsMachine::ReplaceAtRestart(const std::string& side, const std::strin
     }
 }
 
-void TWindowsMachine::AddSharedDll(const std::string& path) { ::AddSharedDll(path); }
-void TWindowsMachine::RegisterServer(const std::string& path) { ::RegisterServer(path, true); }
+void TWindowsMachine::AddSharedDll(const std::string& path) { installer::AddSharedDll(path); }
+void TWindowsMachine::RegisterServer(const std::string& path) { installer::RegisterServer(path, true); }
 
 void TWindowsMachine::WriteIniString(const std::string& file, const std::string& section,
                                      const std::string& key, const std::string& value) {
@@ -114,7 +118,7 @@ void TWindowsMachine::WriteIniString(const std::string& file, const std::string&
 // --- registrations ---------------------------------------------------------------------------
 
 std::string TWindowsMachine::RegisterUninstall(const TUninstallEntry& entry) {
-    return ::RegisterUninstall(entry);
+    return installer::RegisterUninstall(entry);
 }
 
 void TWindowsMachine::SetEstimatedSize(const std::string& displayName,
@@ -126,41 +130,41 @@ void TWindowsMachine::SetEstimatedSize(const std::string& displayName,
 
 std::string TWindowsMachine::WriteArpCache(const std::string& displayName,
                                            const std::string& program, long long installedSize) {
-    return ::WriteArpCache(displayName, program, installedSize);
+    return installer::WriteArpCache(displayName, program, installedSize);
 }
 
 std::string TWindowsMachine::RegisterApplication(const std::string& company,
                                                  const std::string& product,
                                                  const std::string& version) {
-    return ::RegisterApplication(company, product, version);
+    return installer::RegisterApplication(company, product, version);
 }
 
 std::string TWindowsMachine::RegisterAppPath(const std::string& program) {
-    return ::RegisterAppPath(program);
+    return installer::RegisterAppPath(program);
 }
 
 std::string TWindowsMachine::WriteUserInfo(const std::string& company, const std::string& product,
                                            const std::string& version, const std::string& user,
                                            const std::string& userCompany) {
-    return ::WriteUserInfo(company, product, version, user, userCompany);
+    return installer::WriteUserInfo(company, product, version, user, userCompany);
 }
 
 // --- install operations ----------------------------------------------------------------------
 
-void TWindowsMachine::RegistryOp(const std::string& item) { ::RegistryOp(item, true); }
-void TWindowsMachine::IniFileOp(const std::string& item) { ::IniFileOp(item, true); }
-void TWindowsMachine::EnvironmentOp(const std::string& item) { ::EnvironmentOp(item, true); }
-bool TWindowsMachine::Associate(const std::string& record) { return ::Associate(record, true); }
-void TWindowsMachine::NotifyAssociationChange() { ::NotifyAssociationChange(); }
+void TWindowsMachine::RegistryOp(const std::string& item) { installer::RegistryOp(item, true); }
+void TWindowsMachine::IniFileOp(const std::string& item) { installer::IniFileOp(item, true); }
+void TWindowsMachine::EnvironmentOp(const std::string& item) { installer::EnvironmentOp(item, true); }
+bool TWindowsMachine::Associate(const std::string& record) { return installer::Associate(record, true); }
+void TWindowsMachine::NotifyAssociationChange() { installer::NotifyAssociationChange(); }
 
 bool TWindowsMachine::OpenWith(const std::string& name, const std::string& menuText,
                                const std::string& program, const std::string& extensions) {
-    return ::OpenWith(name, menuText, program, true, extensions);
+    return installer::OpenWith(name, menuText, program, true, extensions);
 }
 
 std::string TWindowsMachine::CreateDori(int kind, const std::string& folder, bool allUsers,
                                         const TLinkItem& link) {
-    return ::CreateDori(kind, folder, allUsers, link.name, link.target, link.arguments,
+    return installer::CreateDori(kind, folder, allUsers, link.name, link.target, link.arguments,
                         link.workDir, link.iconFile, link.iconIndex, link.show);
 }
 
@@ -173,7 +177,7 @@ void TWindowsMachine::ReleaseUpdateAtom() {
 
 RecordsOpen TWindowsMachine::OpenUninstallRecords(const std::string& path) {
     uninstallPath_ = path;
-    const bool exists = ::FileExists(path);
+    const bool exists = installer::FileExists(path);
     const bool read = uninstallLines_.Load(path);
     return exists && !read ? RecordsOpen::Unreadable : RecordsOpen::Ready;
 }
@@ -181,3 +185,5 @@ RecordsOpen TWindowsMachine::OpenUninstallRecords(const std::string& path) {
 void TWindowsMachine::AddUninstallLine(const std::string& line, bool force) {
     uninstallLines_.Add(uninstallPath_, line, force);
 }
+
+}  // namespace setup

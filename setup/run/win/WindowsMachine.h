@@ -7,15 +7,19 @@
 #include "InstallMachine.h"
 #include "UninstallLines.h"
 
+namespace installer {
 class TExecDll;
+}
+
+namespace setup {
 
 class TWindowsMachine : public TInstallMachine {
 public:
     // `library`: the product's execution library that execute items call; not owned, it must
     // outlive the machine.
-    explicit TWindowsMachine(TExecDll& library) : library_(library) {}
+    explicit TWindowsMachine(installer::TExecDll& library) : library_(library) {}
 
-    TSystemFolders Folders() override;
+    installer::TSystemFolders Folders() override;
     bool IsWinNT() override;
     bool IsWin9x() override;
     bool IsAdministrator() override;
@@ -43,7 +47,7 @@ public:
     void WriteIniString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value) override;
 
-    std::string RegisterUninstall(const TUninstallEntry& entry) override;
+    std::string RegisterUninstall(const installer::TUninstallEntry& entry) override;
     void SetEstimatedSize(const std::string& displayName, const std::string& uninstaller) override;
     std::string WriteArpCache(const std::string& displayName, const std::string& program,
                               long long installedSize) override;
@@ -71,7 +75,9 @@ public:
     const std::vector<std::string>& UninstallLines() const { return uninstallLines_.Lines(); }
 
 private:
-    TExecDll& library_;
+    installer::TExecDll& library_;
     TUninstallLines uninstallLines_;
     std::string uninstallPath_;
 };
+
+}  // namespace setup

@@ -12,6 +12,10 @@
 #include "SysPaths.h"
 #include "TextFile.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 struct Languages {
@@ -98,3 +102,5 @@ void LoadLanguageFrom(const TScript& script, const std::string& programDir) {
     state.charset = LangFileCharset(state.chosen);
     std::cout << state.charset << std::endl;
 }
+
+}  // namespace setup

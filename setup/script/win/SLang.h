@@ -4,6 +4,8 @@
 // start-up and read by every window.
 #include <string>
 
+namespace setup {
+
 class TScript;
 
 // Parses the built-in English text and notes the user's language and the first character
@@ -25,3 +27,5 @@ void LoadLanguageFrom(const TScript& script, const std::string& programDir);
 
 // The primary language of the user's locale noted at start-up (9 for English).
 int UserLangId();
+
+}  // namespace setup

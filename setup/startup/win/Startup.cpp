@@ -18,6 +18,10 @@
 #include "U_DEBUG0.h"
 #include "UserInteraction.h"
 
+namespace setup {
+
+using namespace installer;
+
 std::string CheckStartup(const std::string& scriptPath, TScript& script) {
     if (!FileExists(scriptPath)) return ScriptMissingText(scriptPath);
     script.SetErrorSink([](const std::string& message) { ErrorBox(message); });
@@ -107,3 +111,5 @@ int RunSetup() {
     RunAfterSetup(session.run.afterSetup);
     return static_cast<int>(outcome);
 }
+
+}  // namespace setup

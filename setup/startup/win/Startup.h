@@ -7,6 +7,8 @@
 #include "RunState.h"
 #include "SDialog.h"
 
+namespace setup {
+
 class TScript;
 
 // The checks in their order (script present, script and language read, allowed systems,
@@ -31,3 +33,5 @@ void RunAfterSetup(const TAfterSetup& after);
 
 // The whole flow; returns the process's exit code.
 int RunSetup();
+
+}  // namespace setup

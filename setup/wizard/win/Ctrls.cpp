@@ -11,6 +11,10 @@
 #include "TextDirection.h"
 #include "TextFile.h"
 
+namespace setup {
+
+using namespace installer;
+
 void SetRichText(ui::RichEdit& box, const std::string& text, int charset) {
     if (IsRightToLeftCharset(charset) && !box.RightToLeft()) box.SetRightToLeft(true);
     PrepareRichText(box.Handle(), text);
@@ -95,3 +99,5 @@ void AddHoverUnderline(ui::Window& box) {
     box.OnMouseEnter = [target] { target->SetFontStyle(false, true); };
     box.OnMouseLeave = [target] { target->SetFontStyle(false, false); };
 }
+
+}  // namespace setup

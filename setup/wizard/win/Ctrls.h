@@ -7,6 +7,8 @@
 #include "RichEdit.h"
 #include "Window.h"
 
+namespace setup {
+
 // Renders the text with its markup (escapes, bold) into a label-like box; for the
 // right-to-left character sets the box is first rebuilt right to left.
 void SetRichText(ui::RichEdit& box, const std::string& text, int charset);
@@ -27,3 +29,5 @@ void SetCompactPath(ui::Window& label, const std::string& path);
 
 // The caption is underlined while the mouse is over the box (themed windows only).
 void AddHoverUnderline(ui::Window& box);
+
+}  // namespace setup

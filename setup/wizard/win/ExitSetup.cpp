@@ -7,6 +7,10 @@
 #include "SLang.h"
 #include "Utils.h"
 
+namespace setup {
+
+using namespace installer;
+
 using ui::At;
 
 TExitSetupForm::TExitSetupForm() = default;
@@ -48,3 +52,5 @@ bool TExitSetupForm::CreateExitDialog(HWND owner) {
     OnShow = [this] { Resume.SetFocus(); };
     return true;
 }
+
+}  // namespace setup

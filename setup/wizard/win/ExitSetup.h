@@ -6,6 +6,8 @@
 #include "Form.h"
 #include "Image.h"
 
+namespace setup {
+
 class TExitSetupForm : public ui::Form {
 public:
     TExitSetupForm();
@@ -20,3 +22,5 @@ public:
     ui::Button Resume;
     ui::Button Exit;
 };
+
+}  // namespace setup

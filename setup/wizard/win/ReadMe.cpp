@@ -1,5 +1,8 @@
 #include "ReadMe.h"
 
+namespace setup {
+
+
 namespace {
 
 constexpr int kOuterWidth = 600;
@@ -25,3 +28,5 @@ bool TReadmeForm::CreateViewer(HWND owner, const std::string& caption) {
     return RichEdit1.Create(*this, ui::At("RichEdit1", 0, 0, ClientWidth(), ClientHeight()),
                             options);
 }
+
+}  // namespace setup

@@ -5,6 +5,8 @@
 #include "Form.h"
 #include "RichEdit.h"
 
+namespace setup {
+
 class TReadmeForm : public ui::Form {
 public:
     // Creates the viewer (hidden), 600 x 400 centred on the screen; false when refused.
@@ -12,3 +14,5 @@ public:
 
     ui::RichEdit RichEdit1;
 };
+
+}  // namespace setup

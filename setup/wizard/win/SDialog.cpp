@@ -14,6 +14,10 @@
 #include "Utils.h"
 #include "WizardPages.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 using ui::At;
@@ -328,3 +332,5 @@ std::string TSDialogForm::SourceDir() const {
 std::string TSDialogForm::SourceFile(const std::string& name) const {
     return NormalizeDir(SourceDir(), true) + FileNameOf(name);
 }
+
+}  // namespace setup

@@ -31,6 +31,8 @@
 #include "WindowPlace.h"
 #include "WindowsMachine.h"
 
+namespace setup {
+
 class TScript;
 class TCopyBarForm;
 struct TPageInfo;
@@ -88,7 +90,7 @@ public:
 
     // --- selection of the component groups
     SetupType CheckedSetupType() const;
-    std::string SetupTypeName() const { return ::SetupTypeName(CheckedSetupType()); }
+    std::string SetupTypeName() const { return setup::SetupTypeName(CheckedSetupType()); }
     std::vector<bool> SelectedGroups() const;
     std::string SelectionMask() const;
     std::string SelectedGroupNames() const;
@@ -155,7 +157,7 @@ public:
     TSetupSession& Session() const { return *session_; }
     TRunState& Run() const { return session_->run; }
     TScript* Script = nullptr;
-    std::unique_ptr<TExecDll> ExecDll;
+    std::unique_ptr<installer::TExecDll> ExecDll;
 
     // --- controls
     ui::Panel Panel1;
@@ -286,3 +288,5 @@ private:
     RECT placementArea_{};
     int charset_ = 0;
 };
+
+}  // namespace setup

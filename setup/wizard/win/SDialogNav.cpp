@@ -17,6 +17,10 @@
 #include "Wait.h"
 #include "WizardPages.h"
 
+namespace setup {
+
+using namespace installer;
+
 // --- preparation -----------------------------------------------------------------------------
 
 void TSDialogForm::PrepareWizard() {
@@ -83,7 +87,7 @@ std::string TSDialogForm::AuxiliaryDir(bool withSlash) const {
 }
 
 std::string TSDialogForm::ExpandFolderMacros(const std::string& text) const {
-    return ::ExpandFolderMacros(text, FolderDirsOf(TargetDir(false), CommonDir(false),
+    return setup::ExpandFolderMacros(text, FolderDirsOf(TargetDir(false), CommonDir(false),
                                                    AuxiliaryDir(false), ThisSystemFolders()));
 }
 
@@ -291,3 +295,5 @@ void TSDialogForm::FormClose() {
     Session().wizardClosed = true;
     if (background_ && !Session().backgroundClosing) background_->Close();
 }
+
+}  // namespace setup

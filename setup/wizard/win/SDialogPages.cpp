@@ -18,6 +18,10 @@
 #include "Utils.h"
 #include "WizardPages.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 LangLookup LanguageLookup() {
@@ -33,7 +37,7 @@ std::string TSDialogForm::Lang(const std::string& section, const std::string& ke
 }
 
 void TSDialogForm::SetRichText(ui::RichEdit& box, const std::string& text) {
-    ::SetRichText(box, text, charset_);
+    setup::SetRichText(box, text, charset_);
 }
 
 // --- texts -----------------------------------------------------------------------------------
@@ -240,17 +244,17 @@ std::vector<bool> TSDialogForm::SelectedGroups() const {
     return SelectedRows(groupRows_, CheckedSetupType(), TickedGroups());
 }
 
-std::string TSDialogForm::SelectionMask() const { return ::SelectionMask(SelectedGroups()); }
+std::string TSDialogForm::SelectionMask() const { return setup::SelectionMask(SelectedGroups()); }
 
 std::string TSDialogForm::SelectedGroupNames() const {
-    return ::SelectedGroupNames(groupRows_, SelectedGroups());
+    return setup::SelectedGroupNames(groupRows_, SelectedGroups());
 }
 
 double TSDialogForm::RequiredSize(bool allRows, SizeUnit unit) const {
-    return ::RequiredSize(groupRows_, SelectedGroups(), allRows, unit);
+    return setup::RequiredSize(groupRows_, SelectedGroups(), allRows, unit);
 }
 
-int TSDialogForm::ProgressTotal() const { return ::ProgressTotal(groupRows_, SelectedGroups()); }
+int TSDialogForm::ProgressTotal() const { return setup::ProgressTotal(groupRows_, SelectedGroups()); }
 
 // --- destination -----------------------------------------------------------------------------
 
@@ -394,3 +398,5 @@ bool TSDialogForm::CheckUserInformation() {
     }
     return true;
 }
+
+}  // namespace setup

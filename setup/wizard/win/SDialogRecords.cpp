@@ -5,6 +5,10 @@
 #include "SysInfo.h"
 #include "SysPaths.h"
 
+namespace setup {
+
+using namespace installer;
+
 namespace {
 
 // The date and time in the system's short-date and long-time formats.
@@ -41,3 +45,5 @@ void TSDialogForm::WriteLogHeader() {
 }
 
 bool TSDialogForm::RunExecuteEvent(char event) { return run_->RunExecuteEvent(event); }
+
+}  // namespace setup

@@ -10,6 +10,10 @@
 #include "SysPaths.h"
 #include "Wait.h"
 
+namespace setup {
+
+using namespace installer;
+
 // --- the run ---------------------------------------------------------------------------------
 
 void TSDialogForm::RunInstallation() {
@@ -98,7 +102,7 @@ void TSDialogForm::ShowCopiedFile(const std::string& destination) {
         SetCompactPath(Label7, folder);
         shownFolder_ = folder;
     }
-    ::ProcessMessages();
+    installer::ProcessMessages();
 }
 
 void TSDialogForm::ProcessMessages(int milliseconds) { WaitProcessing(milliseconds); }
@@ -135,3 +139,5 @@ void TSDialogForm::RunStopped() {
         Show();
     }
 }
+
+}  // namespace setup
