@@ -4,21 +4,17 @@
 
 #include "ImageOutput.h"
 #include "ImageWriter.h"
-#include "PageBytes.h"
+#include "PageFormat.h"
 #include "WriterMessages.h"
 
 namespace voka {
 
 namespace {
 
-constexpr std::size_t kEntrySize = 15;
+using namespace pageimage;
+
 constexpr long long kFileEndSizeStep = 4;
 constexpr std::size_t kChunkSize = 1 << 16;
-const char kFileEnd[] = {static_cast<char>(kEndByte), '\xFF', '\xFF'};
-const EntryName kEndName = {'E', 'N', 'D', ' ', 'O', 'F', ' ', 'F', 'A', 'T', ' ', ' '};
-constexpr unsigned char kFileFlags = 0x00;
-constexpr unsigned char kEndFlags = 0x04;
-constexpr unsigned long long kAddressSpace = 65536;
 
 void WriteEntry(ImageOutput& out, unsigned char flags, unsigned address, const EntryName& name) {
     char entry[kEntrySize];
@@ -58,8 +54,8 @@ private:
     // never reached keeps address 0.
     void WriteTable(const std::vector<PageFile>& pages) {
         for (std::size_t i = 0; i < pages.size(); ++i)
-            WriteEntry(out_, kFileFlags, addresses_[i], pages[i].Name);
-        WriteEntry(out_, kEndFlags, 0xFFFF, kEndName);
+            WriteEntry(out_, kPageFlags, addresses_[i], pages[i].Name);
+        WriteEntry(out_, kEndFlags, kEndAddress, kEndName);
     }
 
     WriteResult WriteData(const std::vector<PageFile>& pages) {
@@ -88,7 +84,7 @@ private:
             ReportCannotRead(console_, page.ShownPath);
             return WriteResult::PageUnreadable;
         }
-        out_.Write(kFileEnd, sizeof kFileEnd);
+        out_.Write(kBlockEnd, kBlockEndSize);
         size_ += kFileEndSizeStep;
         ReportSizeSoFar(console_, size_);
         return WriteResult::Written;

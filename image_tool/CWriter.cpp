@@ -5,7 +5,7 @@
 
 #include "ImageOutput.h"
 #include "ImageWriter.h"
-#include "PageBytes.h"
+#include "PageFormat.h"
 #include "WriterMessages.h"
 
 namespace voka {
@@ -17,7 +17,7 @@ constexpr std::size_t kChunkSize = 1 << 16;
 constexpr std::size_t kFlushSize = 1 << 16;
 constexpr int kItemsPerLine = 16;
 const char kEol[] = "\r\n";
-const EntryName kEndName = {'E', 'N', 'D', ' ', 'O', 'F', ' ', 'F', 'A', 'T', ' ', ' '};
+using namespace pageimage;
 
 std::string RuleA() { return "/" + std::string(50, '*'); }
 std::string RuleB() { return " " + std::string(49, '*') + "/"; }
@@ -116,10 +116,10 @@ private:
 
     void MakeRecords(const std::vector<PageFile>& pages) {
         for (const PageFile& page : pages) {
-            records_.push_back({0x00, "VOKA_xxxx", page.Name});
+            records_.push_back({kPageFlags, "VOKA_xxxx", page.Name});
             size_ += kEntrySizeStep;
         }
-        records_.push_back({0x04, "0xffffff", kEndName});
+        records_.push_back({kEndFlags, "0xffffff", kEndName});
         size_ += kEntrySizeStep;
     }
 

@@ -19,4 +19,12 @@ bool ListOrdinaryFiles(const std::string& directory, const std::string& mask,
 // True when both paths name the same existing file.
 bool IsSameFile(const std::string& first, const std::string& second);
 
+// Creates the folder unless it exists (its parent must exist). True when it is there afterwards.
+bool MakeDirectory(const std::string& path);
+
+// Writes bytes as the whole file at path, creating or replacing it. On Linux a symbolic link
+// at path is never followed, so a file written into a folder stays in that folder. False when
+// the file cannot be created or written.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
 }  // namespace voka

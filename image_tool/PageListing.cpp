@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AsciiText.h"
 #include "FileSystem.h"
 
 namespace voka {
@@ -27,9 +28,9 @@ ListingPlace PlaceOf(const std::string& inputDir) {
 PageFile MakePage(const std::string& directory, const std::string& name) {
     PageFile page;
     page.OpenPath = directory + PathSeparator() + name;
-    page.ShownName = UpperAscii(name);
+    page.ShownName = AsciiUpperText(name);
     page.ShownPath = directory + PathSeparator() + page.ShownName;
-    page.Name = MakeEntryName(name);
+    page.Name = pageimage::MakeEntryName(name);
     return page;
 }
 

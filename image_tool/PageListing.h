@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PageName.h"
+#include "PageFormat.h"
 
 namespace voka {
 
@@ -11,7 +11,7 @@ struct PageFile {
     std::string OpenPath;   // folder, separator, the name as the file system spells it
     std::string ShownPath;  // folder, separator, the name upper-cased: what progress lines show
     std::string ShownName;  // the name upper-cased
-    EntryName Name;         // the name stored in the FAT
+    pageimage::EntryName Name;  // the name stored in the FAT
 };
 
 // Lists the ordinary files named by inputDir: a folder (every file in it) or, when it holds

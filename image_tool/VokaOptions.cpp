@@ -18,9 +18,9 @@ bool StartsWithNumber(const std::string& text) {
 }
 #endif
 
-// On Linux an absolute path begins with "/", so there only two-character arguments and
-// reserve switches with a number ("/r256") count as "/" switches; other such arguments are
-// names.
+// On Linux an absolute path begins with "/", so there only two-character arguments (among them
+// "/l" and "/x") and reserve switches with a number ("/r256") count as "/" switches; other such
+// arguments are names.
 bool IsSwitch(const std::string& argument) {
     if (argument.empty()) return false;
     if (argument[0] == '-') return true;
@@ -57,7 +57,9 @@ Options ParseOptions(const std::vector<std::string>& arguments, std::ostream& co
     Options options;
     bool binaryChosen = false;
     bool cChosen = false;
-    int namesSeen = 0;
+    bool listChosen = false;
+    bool extractChosen = false;
+    std::vector<std::string> names;
     for (const std::string& argument : arguments) {
         if (IsSwitch(argument)) {
             char kind = argument.size() > 1 ? argument[1] : '\0';
@@ -67,6 +69,10 @@ Options ParseOptions(const std::vector<std::string>& arguments, std::ostream& co
             } else if (kind == 'C' || kind == 'c') {
                 cChosen = true;
                 options.UsageRequested = false;
+            } else if (kind == 'L' || kind == 'l') {
+                listChosen = true;
+            } else if (kind == 'X' || kind == 'x') {
+                extractChosen = true;
             } else if (kind == 'R' || kind == 'r') {
                 options.ReserveSize = ParseReserve(argument.substr(2));
                 if (options.ReserveSize < 0) {
@@ -77,13 +83,24 @@ Options ParseOptions(const std::vector<std::string>& arguments, std::ostream& co
             }
             continue;
         }
-        if (namesSeen == 0) {
-            options.InputDir = CutName(argument);
-        } else if (namesSeen == 1) {
-            options.OutputFile = CutName(argument);
-            options.UsageRequested = false;
+        if (names.size() < 2) names.push_back(CutName(argument));
+    }
+    if (listChosen || extractChosen) {
+        if (listChosen && extractChosen) {
+            console << "Warning: More than one task detected (/l and /x).\n"
+                       "         Listing only.\n";
         }
-        ++namesSeen;
+        options.Job = listChosen ? Task::List : Task::Extract;
+        if (!names.empty()) options.ImageFile = names[0];
+        if (names.size() > 1 && options.Job == Task::Extract) options.ExtractDir = names[1];
+        options.UsageRequested =
+            options.ImageFile.empty() || (options.Job == Task::Extract && options.ExtractDir.empty());
+        return options;
+    }
+    if (!names.empty()) options.InputDir = names[0];
+    if (names.size() > 1) {
+        options.OutputFile = names[1];
+        options.UsageRequested = false;
     }
     if (binaryChosen && cChosen) {
         console << "Warning: More than one output file format detected.\n"
@@ -99,6 +116,8 @@ const std::string& UsageText() {
         "Creates Fennex File System(VOKA) 'C'/binary file from a given directory.\n"
         "\n"
         "VOKA [/?] [/c] [/b] [/r<Block>] <InputDir> <OutputFile>\n"
+        "VOKA /l <ImageFile>\n"
+        "VOKA /x <ImageFile> <OutputDir>\n"
         "\n"
         "InputDir   : Directory that will be converted.\n"
         "OutputFile : Output file name.\n"
@@ -107,10 +126,13 @@ const std::string& UsageText() {
         "       /r  : Reserve a <Block> of memory at begining (Default=32)\n"
         "             Used in /b mode only.\n"
         "       /?  : Display this message.\n"
+        "       /l  : List the pages of a binary image\n"
+        "       /x  : Write the pages of a binary image into <OutputDir>\n"
         "\n"
         "Example   1 : VOKA c:\\WebPages VOKAImg.c /c\n"
         "          2 : VOKA c:\\WebPages VOKAImg.bin\n"
         "          3 : VOKA c:\\WebPages VOKAImg.bin /r256\n"
+        "          4 : VOKA /x VOKAImg.bin c:\\Pages\n"
         "\n";
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of VOKA: the options record, its parser and the usage text.
+// The command line of VOKA: the options record, its parser and the usage text. VOKA packs a
+// folder into an image, or with /l or /x reads an image back.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -9,12 +10,24 @@ namespace voka {
 
 enum class OutputFormat { Binary, C };
 
+enum class Task {
+    Pack,     // the folder InputDir into the image OutputFile
+    List,     // "/l": the pages of ImageFile
+    Extract,  // "/x": the pages of ImageFile written into ExtractDir
+};
+
 struct Options {
+    Task Job = Task::Pack;
+    // Packing: the first name and the second. Empty when reading.
     std::string InputDir;    // a folder, or a pattern with "*"; at most 256 characters
     std::string OutputFile;  // at most 256 characters
     std::int16_t ReserveSize = 32;
     OutputFormat Format = OutputFormat::Binary;
-    // Still set when neither an output file nor "/b" or "/c" was given: show the usage text.
+    // Reading: the first name and, for /x, the second. Empty when packing.
+    std::string ImageFile;   // at most 256 characters
+    std::string ExtractDir;  // at most 256 characters
+    // Packing: still set when neither an output file nor "/b" or "/c" was given. Reading: set
+    // when a name the task needs is missing. Either way: show the usage text.
     bool UsageRequested = true;
 };
 

@@ -1,10 +1,13 @@
-// VOKA: packs the files of one folder into a page image, binary or C source.
-//   exit codes: 0 image written, 1 usage text shown, 4 the image could not be (fully) written
+// VOKA: packs the files of one folder into a page image, binary or C source; with /l or /x
+// lists the pages of a binary image or writes them into a folder.
+//   exit codes: 0 done, 1 usage text shown, 2 the image to read could not be read or is none,
+//   3 its pages could not be written, 4 the image could not be (fully) written
 #include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "ImageReading.h"
 #include "ImageWriter.h"
 #include "VokaOptions.h"
 
@@ -28,7 +31,19 @@ int main(int argc, char** argv) {
         std::cout << voka::UsageText() << std::flush;
         return kExitUsage;
     }
-    voka::WriteResult result = voka::WriteImage(options, CurrentDateText(), std::cout);
+    int code = 0;
+    switch (options.Job) {
+        case voka::Task::List:
+            code = voka::ExitCodeFor(voka::ListImage(options.ImageFile, std::cout));
+            break;
+        case voka::Task::Extract:
+            code = voka::ExitCodeFor(
+                voka::ExtractImage(options.ImageFile, options.ExtractDir, std::cout));
+            break;
+        case voka::Task::Pack:
+            code = voka::ExitCodeFor(voka::WriteImage(options, CurrentDateText(), std::cout));
+            break;
+    }
     std::cout << std::flush;
-    return voka::ExitCodeFor(result);
+    return code;
 }

@@ -12,20 +12,6 @@ const std::string kErrorReply = "Error";
 // Starts with letters no reply has and carries bytes outside printable ASCII.
 const std::string kGarbage = "#~\x7f\x01?garbage\xfe";
 
-std::string Printable(const std::string& text) {
-    std::string shown;
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f) {
-            shown.push_back(c);
-        } else {
-            static const char hex[] = "0123456789ABCDEF";
-            shown += std::string("<") + hex[byte >> 4] + hex[byte & 15] + ">";
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 const char* RandomFaultName(RandomFault fault) {
@@ -104,7 +90,7 @@ void Module::ReceiveLineByte(char byte, std::vector<Output>& out) {
 }
 
 void Module::HandleLine(const std::string& line, std::vector<Output>& out) {
-    Trace("< " + Printable(line));
+    Trace("< " + AsciiPrintable(line));
     std::string command = line.substr(0, 2);
     for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     Output reply = Answer(command, line.size() > 2 ? line.substr(2) : std::string());
@@ -115,7 +101,7 @@ void Module::HandleLine(const std::string& line, std::vector<Output>& out) {
     std::string shown = reply.bytes;
     if (shown.size() >= kCrLf.size() && shown.compare(shown.size() - 2, 2, kCrLf) == 0)
         shown.resize(shown.size() - 2);
-    Trace("> " + Printable(shown) +
+    Trace("> " + AsciiPrintable(shown) +
           (reply.delayMs > 0 ? "  (after " + std::to_string(reply.delayMs) + " ms)" : ""));
     out.push_back(std::move(reply));
 }

@@ -82,6 +82,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         } else if (name == "--unpack") {
             ok = !value.empty();
             options.unpackDir = value;
+        } else if (name == "--http") {
+            ok = ParseNumber(value, 65535, number);
+            options.httpPort = number;
+        } else if (name == "--image") {
+            ok = !value.empty();
+            options.imageFile = value;
         } else if (name == "--link") {
             ok = !value.empty();
             options.linkPath = value;
@@ -134,6 +140,9 @@ terminal's path; map it to a COM port (tools/com-port) and talk to it at any lin
   --state=FILE       write the settings and MAC address as reply lines after every change
   --unpack=DIR       after each completed transfer write DIR/image.bin and the unpacked pages
   --link=PATH        also make PATH a symbolic link to the terminal (removed at exit)
+  --http=PORT        serve the pages of the image it holds on http://127.0.0.1:PORT/
+                     (0: any free port); the URL is the second line on standard output
+  --image=FILE       hold the page image in FILE from the start (until a download)
   --baud=RATE        pace both directions at RATE baud, 10 bits per byte (default: no pacing)
   --quiet            no trace of commands and replies on standard error
 

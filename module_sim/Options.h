@@ -14,6 +14,8 @@ struct Options {
     std::string stateFile;   // empty: no state file
     std::string unpackDir;   // empty: images are not unpacked
     std::string linkPath;    // empty: no symbolic link to the terminal
+    long httpPort = -1;      // -1: no web server; 0: any free port
+    std::string imageFile;   // empty: the module holds no image until a download
     bool quiet = false;      // no trace on standard error
     bool help = false;
 };

@@ -19,18 +19,27 @@ constexpr std::chrono::seconds kTransferIdleLimit{10};
 constexpr std::chrono::milliseconds kClosedPortRecheck{50};
 // Longest sleep, so that a stop request is seen promptly even if a signal slips past poll.
 constexpr std::chrono::milliseconds kLongestSleep{200};
+// The most problems of one image the trace shows.
+constexpr size_t kShownProblems = 10;
 
 }  // namespace
 
-Runner::Runner(const Options& options, PtyPort& port)
-    : options_(options), port_(port), module_(options.version, options.faults) {
+Runner::Runner(const Options& options, PtyPort& port, HttpServer* http)
+    : options_(options), port_(port), http_(http), module_(options.version, options.faults) {
     if (options.baud > 0) {
         byteTime_ = std::chrono::duration_cast<Clock::duration>(
             std::chrono::microseconds(10000000 / options.baud));
     }
     module_.OnSettingsChanged = [this] { SaveState(); };
-    module_.OnImageReceived = [this](const std::string& image) { SaveImage(image); };
+    module_.OnImageReceived = [this](const std::string& image) { ImageReceived(image); };
     if (!options.quiet) module_.OnTrace = [this](const std::string& line) { Trace(line); };
+    if (http_) http_->OnLog = [this](const std::string& line) { Trace("http " + line); };
+}
+
+void Runner::HoldImage(const std::string& image, const std::string& from) {
+    std::shared_ptr<const pageimage::ImageContents> contents = Hold(image);
+    Trace("holding the image from " + from + ": " + std::to_string(contents->pages.size()) +
+          " pages, " + std::to_string(image.size()) + " bytes");
 }
 
 int Runner::Run(const volatile std::sig_atomic_t& stop) {
@@ -41,28 +50,37 @@ int Runner::Run(const volatile std::sig_atomic_t& stop) {
         bool full = !WriteDueOutput(now);
         if (module_.InTransfer() && now - lastInput_ > kTransferIdleLimit) module_.Reset();
 
-        pollfd watch{port_.Fd(), static_cast<short>(POLLIN | (full ? POLLOUT : 0)), 0};
+        const bool watchPort = peerOpen_ || now >= portRecheck_;
+        std::vector<pollfd> watches;
+        watches.push_back({watchPort ? port_.Fd() : -1,
+                           static_cast<short>(POLLIN | (full ? POLLOUT : 0)), 0});
+        if (http_) http_->AddWatches(watches);
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(NextWake(now) - now);
         int timeout = static_cast<int>(std::max<long long>(0, wait.count())) + 1;
-        int ready = poll(&watch, 1, timeout);
+        int ready = poll(watches.data(), watches.size(), timeout);
         if (ready < 0) {
             if (errno == EINTR) continue;
             std::perror("korvan-sim: poll");
             return 1;
         }
-        if (watch.revents & POLLHUP) {
-            if (peerOpen_) PeerClosed();
-            usleep(std::chrono::microseconds(kClosedPortRecheck).count());
-            continue;
-        }
-        if (!peerOpen_) {
-            peerOpen_ = true;
-            Trace("port opened");
-        }
-        if (watch.revents & POLLIN) ReadFromPeer(Clock::now());
+        if (http_) http_->Handle(&watches[1], Clock::now());
+        if (watchPort) PortEvents(watches[0].revents);
     }
     Trace("stopped");
     return 0;
+}
+
+void Runner::PortEvents(short revents) {
+    if (revents & POLLHUP) {
+        if (peerOpen_) PeerClosed();
+        portRecheck_ = Clock::now() + kClosedPortRecheck;
+        return;
+    }
+    if (!peerOpen_) {
+        peerOpen_ = true;
+        Trace("port opened");
+    }
+    if (revents & POLLIN) ReadFromPeer(Clock::now());
 }
 
 void Runner::ReadFromPeer(Clock::time_point now) {
@@ -121,6 +139,8 @@ bool Runner::WriteDueOutput(Clock::time_point now) {
 
 Runner::Clock::time_point Runner::NextWake(Clock::time_point now) const {
     Clock::time_point wake = now + kLongestSleep;
+    if (!peerOpen_) wake = std::min(wake, portRecheck_);
+    if (http_) wake = std::min(wake, http_->NextDeadline());
     if (!incoming_.empty()) wake = std::min(wake, incoming_.front().due);
     if (!outgoing_.empty()) {
         Clock::time_point due = outgoing_.front().notBefore;
@@ -148,10 +168,20 @@ void Runner::SaveState() {
     if (!WriteStateFile(options_.stateFile, module_.Settings().ReportAll(), error)) Trace(error);
 }
 
-void Runner::SaveImage(const std::string& image) {
+std::shared_ptr<const pageimage::ImageContents> Runner::Hold(const std::string& image) {
+    auto contents = std::make_shared<const pageimage::ImageContents>(pageimage::ReadPageImage(image));
+    for (const std::string& line : pageimage::DescribeProblems(*contents, kShownProblems))
+        Trace("image: " + line);
+    if (http_) http_->Serve(contents);
+    return contents;
+}
+
+void Runner::ImageReceived(const std::string& image) {
+    std::shared_ptr<const pageimage::ImageContents> contents = Hold(image);
+    if (http_) Trace("serving the " + std::to_string(contents->pages.size()) + " pages received");
     if (options_.unpackDir.empty()) return;
     std::vector<std::string> problems;
-    UnpackToFolder(options_.unpackDir, image, unpacked_, problems);
+    UnpackToFolder(options_.unpackDir, image, *contents, unpacked_, problems);
     for (const std::string& problem : problems) Trace("unpack: " + problem);
     Trace("image unpacked into " + options_.unpackDir);
 }

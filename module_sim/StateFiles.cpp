@@ -1,12 +1,12 @@
 #include "StateFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "PageImage.h"
 
 namespace sim {
 namespace {
@@ -34,7 +34,8 @@ bool WriteStateFile(const std::string& path, const std::vector<std::string>& lin
 }
 
 void UnpackToFolder(const std::string& dir, const std::string& image,
-                    std::vector<std::string>& written, std::vector<std::string>& problems) {
+                    const pageimage::ImageContents& contents, std::vector<std::string>& written,
+                    std::vector<std::string>& problems) {
     for (const std::string& name : written) unlink((dir + "/" + name).c_str());
     written.clear();
     if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
@@ -46,15 +47,16 @@ void UnpackToFolder(const std::string& dir, const std::string& image,
     } else {
         problems.push_back("cannot write " + dir + "/image.bin");
     }
-    UnpackedImage unpacked = UnpackImage(image);
-    problems.insert(problems.end(), unpacked.problems.begin(), unpacked.problems.end());
-    for (const PageFile& file : unpacked.files) {
-        if (!IsSafeFileName(file.name) || file.name == "image.bin") {
-            problems.push_back("page name not usable as a file name: " + file.name);
-        } else if (WriteWhole(dir + "/" + file.name, file.data)) {
-            written.push_back(file.name);
+    for (const pageimage::ImagePage& page : contents.pages) {
+        if (!pageimage::IsSafeFileName(page.name) || page.name == "image.bin") {
+            problems.push_back("page name not usable as a file name: " + page.name);
+        } else if (std::find(written.begin(), written.end(), page.name) != written.end()) {
+            // The module serves the first of two pages with one name; so does the folder.
+            problems.push_back("page name repeated, only the first is written: " + page.name);
+        } else if (WriteWhole(dir + "/" + page.name, page.data)) {
+            written.push_back(page.name);
         } else {
-            problems.push_back("cannot write " + dir + "/" + file.name);
+            problems.push_back("cannot write " + dir + "/" + page.name);
         }
     }
 }

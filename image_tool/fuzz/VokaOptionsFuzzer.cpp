@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const voka::Options options = voka::ParseOptions(arguments, console);
     if (options.InputDir.size() > voka::kMaxNameLength) abort();
     if (options.OutputFile.size() > voka::kMaxNameLength) abort();
+    if (options.ImageFile.size() > voka::kMaxNameLength) abort();
+    if (options.ExtractDir.size() > voka::kMaxNameLength) abort();
+    if (options.Job != voka::Task::Pack && !options.InputDir.empty()) abort();
+    if (options.Job == voka::Task::List && !options.ExtractDir.empty()) abort();
     if (options.ReserveSize < 0) abort();
     return options.UsageRequested && console.str().size() == SIZE_MAX ? 1 : 0;
 }

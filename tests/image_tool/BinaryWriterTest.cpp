@@ -125,7 +125,7 @@ TEST(BinaryImage, UnreadablePageEndsTheImage) {
     voka::PageFile missing = listed[0];
     missing.OpenPath = scratch / "pages" + testsupport::Separator() + "b.txt";
     missing.ShownPath = "SHOWN-B";
-    missing.Name = voka::MakeEntryName("b.txt");
+    missing.Name = pageimage::MakeEntryName("b.txt");
     listed.insert(listed.begin() + 1, missing);
     std::ostringstream console;
 

@@ -128,7 +128,7 @@ TEST(CImage, UnreadablePageLeavesLaterRecordsUnlabelled) {
     voka::PageFile missing = listed[0];
     missing.OpenPath = pages + testsupport::Separator() + "b.txt";
     missing.ShownName = "B.TXT";
-    missing.Name = voka::MakeEntryName("b.txt");
+    missing.Name = pageimage::MakeEntryName("b.txt");
     listed.insert(listed.begin() + 1, missing);
     std::ostringstream console;
 

@@ -52,7 +52,7 @@ const OptionsCase kCases[] = {
     {"UpperCaseDash", {"pages", "-C", "out.c"}, "pages", "out.c", 32, OutputFormat::C, false, ""},
     {"BothFormats", {"pages", "out.c", "/c", "/b"}, "pages", "out.c", 32, OutputFormat::Binary,
      false, kTwoFormats},
-    {"UnknownSwitchIgnored", {"/x", "pages", "-Z", "out.bin"}, "pages", "out.bin", 32,
+    {"UnknownSwitchIgnored", {"/q", "pages", "-Z", "out.bin"}, "pages", "out.bin", 32,
      OutputFormat::Binary, false, ""},
     {"ThirdNameIgnored", {"pages", "out.bin", "extra"}, "pages", "out.bin", 32,
      OutputFormat::Binary, false, ""},
@@ -89,12 +89,92 @@ const OptionsCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(CommandLines, ParseOptionsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.title); });
 
+// Only "l" and "x" gained a meaning: every other letter is still ignored, in either case and
+// after "/" or "-", and the command line still packs.
+TEST(ParseOptions, EveryOtherLetterIsStillIgnored) {
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (std::string("bclrx").find(letter) != std::string::npos) continue;
+        for (std::string lead : {"/", "-"}) {
+            for (char shown : {letter, static_cast<char>(letter - 'a' + 'A')}) {
+                const std::string flag = lead + shown;
+                std::ostringstream console;
+                voka::Options options = voka::ParseOptions({flag, "pages", "out.bin"}, console);
+                EXPECT_EQ(options.Job, voka::Task::Pack) << flag;
+                EXPECT_EQ(options.InputDir, "pages") << flag;
+                EXPECT_EQ(options.OutputFile, "out.bin") << flag;
+                EXPECT_FALSE(options.UsageRequested) << flag;
+                EXPECT_EQ(console.str(), "") << flag;
+            }
+        }
+    }
+}
+
+struct ReadingCase {
+    const char* title;
+    std::vector<std::string> arguments;
+    voka::Task job;
+    std::string imageFile;
+    std::string extractDir;
+    bool usage;
+    std::string console;
+};
+
+class ReadingOptionsTest : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingOptionsTest, FillsTheRecord) {
+    const ReadingCase& c = GetParam();
+    std::ostringstream console;
+    voka::Options options = voka::ParseOptions(c.arguments, console);
+    EXPECT_EQ(options.Job, c.job);
+    EXPECT_EQ(options.ImageFile, c.imageFile);
+    EXPECT_EQ(options.ExtractDir, c.extractDir);
+    EXPECT_EQ(options.UsageRequested, c.usage);
+    EXPECT_EQ(options.InputDir, "");
+    EXPECT_EQ(options.OutputFile, "");
+    EXPECT_EQ(console.str(), c.console);
+}
+
+const char kTwoTasks[] =
+    "Warning: More than one task detected (/l and /x).\n         Listing only.\n";
+
+const ReadingCase kReadingCases[] = {
+    {"List", {"/l", "img.bin"}, voka::Task::List, "img.bin", "", false, ""},
+    {"ListDashUpperCase", {"img.bin", "-L"}, voka::Task::List, "img.bin", "", false, ""},
+    {"ListIgnoresASecondName", {"/l", "img.bin", "pages"}, voka::Task::List, "img.bin", "", false,
+     ""},
+    {"ListWithoutImage", {"/l"}, voka::Task::List, "", "", true, ""},
+    {"Extract", {"/x", "img.bin", "pages"}, voka::Task::Extract, "img.bin", "pages", false, ""},
+    {"ExtractSwitchLast", {"img.bin", "pages", "-X"}, voka::Task::Extract, "img.bin", "pages",
+     false, ""},
+    {"ExtractWithoutFolder", {"/x", "img.bin"}, voka::Task::Extract, "img.bin", "", true, ""},
+    {"ExtractWithoutNames", {"-x"}, voka::Task::Extract, "", "", true, ""},
+    {"FormatSwitchesIgnoredWhenReading", {"/x", "/c", "/b", "img.bin", "pages"},
+     voka::Task::Extract, "img.bin", "pages", false, ""},
+    {"HelpIgnoredWhenReading", {"/l", "img.bin", "/?"}, voka::Task::List, "img.bin", "", false,
+     ""},
+    {"BothTasksList", {"/x", "/l", "img.bin", "pages"}, voka::Task::List, "img.bin", "", false,
+     kTwoTasks},
+#ifndef _WIN32
+    {"AbsolutePathsAreNames", {"/l", "/tmp/img.bin"}, voka::Task::List, "/tmp/img.bin", "", false,
+     ""},
+    {"AbsoluteFolder", {"-x", "/tmp/img.bin", "/tmp/pages"}, voka::Task::Extract, "/tmp/img.bin",
+     "/tmp/pages", false, ""},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ReadingOptionsTest, ::testing::ValuesIn(kReadingCases),
+                         [](const auto& info) { return std::string(info.param.title); });
+
 TEST(ParseOptions, CutsNamesAt256Characters) {
     std::ostringstream console;
     std::string longName(300, 'd');
     voka::Options options = voka::ParseOptions({longName, longName + "x"}, console);
     EXPECT_EQ(options.InputDir, std::string(256, 'd'));
     EXPECT_EQ(options.OutputFile, std::string(256, 'd'));
+
+    options = voka::ParseOptions({"/x", longName, longName + "x"}, console);
+    EXPECT_EQ(options.ImageFile, std::string(256, 'd'));
+    EXPECT_EQ(options.ExtractDir, std::string(256, 'd'));
 }
 
 }  // namespace

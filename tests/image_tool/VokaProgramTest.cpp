@@ -30,6 +30,8 @@ const char kUsage[] =
     "Creates Fennex File System(VOKA) 'C'/binary file from a given directory.\n"
     "\n"
     "VOKA [/?] [/c] [/b] [/r<Block>] <InputDir> <OutputFile>\n"
+    "VOKA /l <ImageFile>\n"
+    "VOKA /x <ImageFile> <OutputDir>\n"
     "\n"
     "InputDir   : Directory that will be converted.\n"
     "OutputFile : Output file name.\n"
@@ -38,10 +40,13 @@ const char kUsage[] =
     "       /r  : Reserve a <Block> of memory at begining (Default=32)\n"
     "             Used in /b mode only.\n"
     "       /?  : Display this message.\n"
+    "       /l  : List the pages of a binary image\n"
+    "       /x  : Write the pages of a binary image into <OutputDir>\n"
     "\n"
     "Example   1 : VOKA c:\\WebPages VOKAImg.c /c\n"
     "          2 : VOKA c:\\WebPages VOKAImg.bin\n"
     "          3 : VOKA c:\\WebPages VOKAImg.bin /r256\n"
+    "          4 : VOKA /x VOKAImg.bin c:\\Pages\n"
     "\n";
 
 const char kNegativeReserve[] =
@@ -155,7 +160,7 @@ const ProgramCase kRuns[] = {
     {"SwitchFirst", {"/b", "{in}", "{out}"}, 0, "{progress}", true, 32},
     {"DoubleFormatMeansBinary", {"{in}", "{out}", "/c", "/b"}, 0,
      std::string(kTwoFormats) + "{progress}", true, 32},
-    {"UnknownSwitchIgnored", {"/x", "{in}", "{out}"}, 0, "{progress}", true, 32},
+    {"UnknownSwitchIgnored", {"/q", "{in}", "{out}"}, 0, "{progress}", true, 32},
     {"Reserve256", {"{in}", "/r256", "{out}"}, 0, "{progress}", true, 256},
     {"ReserveZero", {"{in}", "{out}", "-R0"}, 0, "{progress}", true, 0},
     {"Reserve40000WarnsAndUses32", {"/r40000", "{in}", "{out}"}, 0,

@@ -20,6 +20,8 @@ TEST(Options, DefaultsAreAPlainUnpacedModule) {
     EXPECT_EQ(options.faults.silence.count, 0);
     EXPECT_TRUE(options.faults.mismatch.empty());
     EXPECT_TRUE(options.stateFile.empty());
+    EXPECT_EQ(options.httpPort, -1);  // no web server
+    EXPECT_TRUE(options.imageFile.empty());
 }
 
 TEST(Options, ReadsEverySwitch) {
@@ -28,7 +30,7 @@ TEST(Options, ReadsEverySwitch) {
                                   "--silence=all:ni", "--garbage=2", "--overlong=1:bb",
                                   "--late=1:sv", "--late-ms=2500", "--mismatch=bt",
                                   "--mismatch=eo", "--drop-ack=3,eot,7", "--random=30",
-                                  "--seed=42"});
+                                  "--seed=42", "--http=8080", "--image=/tmp/pages.bin"});
     EXPECT_EQ(options.version, "SV1.1.0-LNK");
     EXPECT_EQ(options.stateFile, "/tmp/s");
     EXPECT_EQ(options.unpackDir, "/tmp/u");
@@ -49,6 +51,13 @@ TEST(Options, ReadsEverySwitch) {
     EXPECT_TRUE(options.faults.dropEotAck);
     EXPECT_EQ(options.faults.randomPercent, 30);
     EXPECT_EQ(options.faults.randomSeed, 42u);
+    EXPECT_EQ(options.httpPort, 8080);
+    EXPECT_EQ(options.imageFile, "/tmp/pages.bin");
+}
+
+TEST(Options, HttpPortZeroMeansAnyFreePort) {
+    EXPECT_EQ(Parse({"--http=0"}).httpPort, 0);
+    EXPECT_EQ(Parse({"--http=65535"}).httpPort, 65535);
 }
 
 TEST(Options, ErrorFaultCanNameAnotherCommand) {
@@ -60,7 +69,8 @@ TEST(Options, RefusesBadArgumentsNamingThem) {
                          "--error=1:NI",   "--error=1:nix", "--silence=",    "--mismatch=sv",
                          "--mismatch=n",   "--drop-ack=",   "--drop-ack=0",  "--drop-ack=2,x",
                          "--version=",     "--state=",      "--late-ms=-1",  "--random=101",
-                         "--random=",      "--seed=x",
+                         "--random=",      "--seed=x",      "--http",        "--http=",
+                         "--http=65536",   "--http=-1",     "--http=80x",    "--image=",
                          "--version=SV1.0.7-LNK" + std::string(52, 'x')};
     for (const std::string& arg : bad) {
         sim::Options options;

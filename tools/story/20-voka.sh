@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # VOKA packs the sample page folder: VOKA.exe under Wine and the native voka, as a binary image
-# and as C source. Both builds must produce the same bytes.
+# and as C source. Both builds must produce the same bytes. Then each reads the other's image
+# back: /l lists its pages, /x writes them out, and every page equals its source (text pages
+# less their CR and LF bytes, as the image stores them).
 set -euo pipefail
 cd "$KORVAN_ROOT"
 
@@ -63,3 +65,21 @@ else
   echo "C sources: DIFFERENT" >&2
   exit 1
 fi
+
+echo
+run "VOKA.exe ($tree, Wine): /l of voka's image" \
+  tools/wine-run --arch="$tree" "$voka_exe" /l "$(win_path "$work/native.bin")"
+run "voka (Linux): /x of VOKA.exe's image" "$voka_native" -x "$work/wine.bin" "$work/from-wine"
+for page in "$pages"/*; do
+  stored=$(basename "$page")
+  stored=${stored^^}
+  case $stored in
+    *HTM*|*CGI*) expected=$(tr -d '\r\n' <"$page" | xxd -p) ;;
+    *) expected=$(xxd -p <"$page") ;;
+  esac
+  if [[ $(xxd -p <"$work/from-wine/$stored") != "$expected" ]]; then
+    echo "$stored written by voka -x differs from $page" >&2
+    exit 1
+  fi
+done
+echo "pages written back: each equals its source"

@@ -2,11 +2,13 @@
 # The installed KorvanConfig downloads the installed sample pages (its DefaultFileList.txt
 # names them) into a korvan-sim module: it packs them with the installed VOKA.EXE beside it and
 # sends the image over COM7; the module unpacks it, and every page it holds must equal the
-# installed one (text pages less their CR and LF bytes, as the image format stores them).
+# installed one (text pages less their CR and LF bytes, as the image format stores them). The
+# image the module received is handed on to the next step, which serves it to a browser.
 set -uo pipefail
 source "$KORVAN_ROOT/tools/story/suite-package.sh"
 
 ensure_installed
+rm -f "$downloaded_image"
 window=MainForm
 dl=$(mktemp -d)
 sim_pid=""
@@ -68,6 +70,11 @@ for page in index.htm logo.gif network.htm status.cgi; do
     pass "the module holds ${page^^} ($(stat -c %s "$stored") bytes), equal to the installed $page"
   fi
 done
+if [[ -s $dl/unpacked/image.bin ]]; then
+  cp "$dl/unpacked/image.bin" "$downloaded_image"
+else
+  fail "the module kept no image"
+fi
 [[ -e $target/WebPages.bin ]] && fail "WebPages.bin was left in the installation folder"
 [[ -d $target/TempWebPges ]] && say "    the download left the folder TempWebPges in $target_win (the uninstall removes it)"
 finish_checks "download of the installed pages"

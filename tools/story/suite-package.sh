@@ -17,9 +17,11 @@ product="Korvan Suite"
 entry="HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 target_win='C:\Program Files\Korvan'
 target="$drive_c/Program Files/Korvan"
-# What the steps hand on to the next one: the prefix before the installation.
+# What the steps hand on to the next one: the prefix before the installation, and the image
+# the module received in the download.
 work="$root/build/story/suite-package"
 before="$work/before.snapshot"
+downloaded_image="$work/downloaded.bin"
 mkdir -p "$work" "$shots"
 # The user's desktop: in a Wine prefix often a link into the Linux home, which the prefix
 # snapshot does not follow, so the desktop shortcut is checked by name.
