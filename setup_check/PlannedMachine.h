@@ -76,6 +76,7 @@ public:
     // A fresh target has no earlier records.
     setup::RecordsOpen OpenUninstallRecords(const std::string&) override { return setup::RecordsOpen::Ready; }
     void AddUninstallLine(const std::string& line, bool force) override;
+    void CloseUninstallRecords() override {}
     const std::vector<std::string>& UninstallLines() const { return uninstallLines_.Lines(); }
 
 private:

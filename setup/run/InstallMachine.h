@@ -109,6 +109,8 @@ public:
     virtual RecordsOpen OpenUninstallRecords(const std::string& path) = 0;
     // Adds one line by the uninstall-line rules and keeps the file up to date.
     virtual void AddUninstallLine(const std::string& line, bool force) = 0;
+    // The run has written its records; the file need not stay open.
+    virtual void CloseUninstallRecords() = 0;
 };
 
 }  // namespace setup

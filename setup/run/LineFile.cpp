@@ -27,13 +27,11 @@ std::string TailBytes(const std::vector<std::string>& lines, size_t firstLine, s
     return bytes;
 }
 
-// Writes and closes; true only when every byte reached the file.
-bool WriteAndClose(std::fstream& file, const std::string& bytes) {
+// True only when every byte reached the system.
+bool WriteThrough(std::fstream& file, const std::string& bytes) {
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.flush();
-    const bool written = static_cast<bool>(file);
-    file.close();
-    return written && !file.fail();
+    return static_cast<bool>(file);
 }
 
 }  // namespace
@@ -43,18 +41,7 @@ bool TLineFile::Save(const std::string& path, const std::vector<std::string>& li
     // anything else is written afresh.
     const bool grewOnly = !path_.empty() && path == path_ && lines.size() >= savedLines_ &&
                           (savedLines_ == 0 || lines[savedLines_ - 1].size() >= lastLineLength_);
-    std::fstream file;
-    bool extend = false;
-    if (grewOnly) {
-        file.open(path, std::ios::in | std::ios::out | std::ios::binary);
-        if (file) {
-            file.seekg(0, std::ios::end);
-            const std::streamoff size = file.tellg();
-            // A file changed behind our back is not trusted.
-            extend = size >= 0 && static_cast<unsigned long long>(size) == savedBytes_;
-            if (!extend) file.close();
-        }
-    }
+    const bool extend = grewOnly && OpenToExtend(path);
 
     size_t firstLine = 0;
     size_t firstChar = 0;
@@ -70,13 +57,19 @@ bool TLineFile::Save(const std::string& path, const std::vector<std::string>& li
     const std::string bytes = TailBytes(lines, firstLine, firstChar, offset, lastStart);
 
     if (extend) {
-        file.seekp(static_cast<std::streamoff>(offset));
+        file_.seekp(static_cast<std::streamoff>(offset));
     } else {
-        file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+        file_.close();
+        file_.clear();
+        file_.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
     }
     // On failure the state stays that of the last good save, so the next save writes again
     // whatever this one could not.
-    if (!file || !WriteAndClose(file, bytes)) return false;
+    if (!file_ || !WriteThrough(file_, bytes)) {
+        file_.close();
+        file_.clear();
+        return false;
+    }
 
     path_ = path;
     savedLines_ = lines.size();
@@ -86,7 +79,28 @@ bool TLineFile::Save(const std::string& path, const std::vector<std::string>& li
     return true;
 }
 
+bool TLineFile::OpenToExtend(const std::string& path) {
+    if (!file_.is_open()) {
+        file_.clear();
+        file_.open(path, std::ios::in | std::ios::out | std::ios::binary);
+        if (!file_) return false;
+    }
+    file_.seekg(0, std::ios::end);
+    const std::streamoff size = file_.tellg();
+    // A file changed behind our back is not trusted.
+    if (size >= 0 && static_cast<unsigned long long>(size) == savedBytes_) return true;
+    file_.close();
+    file_.clear();
+    return false;
+}
+
+void TLineFile::Close() {
+    file_.close();
+    file_.clear();
+}
+
 void TLineFile::Reset() {
+    Close();
     path_.clear();
     savedLines_ = 0;
     lastLineLength_ = 0;

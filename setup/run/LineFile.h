@@ -1,8 +1,12 @@
 #pragma once
 // A text file of CR LF lines that always holds every line given so far, kept up to date by
 // appending rather than rewriting, so a long run stays linear. Used for Setup.log and
-// UnInstall.txt. Pure: no windows.h (standard file streams).
+// UnInstall.txt. The file stays open between saves (one write per save, no open and close per
+// line), shared for reading; on Windows nobody can delete it meanwhile. Each save reaches the
+// system before it returns, so a process that dies leaves every line saved. Pure: no
+// windows.h (standard file streams).
 #include <cstddef>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,10 +23,16 @@ public:
     // be as they were. False when the file could not be written.
     bool Save(const std::string& path, const std::vector<std::string>& lines);
 
-    // Forget the saved state: the next save writes the whole file.
+    // Closes the file; the next save opens it again and, when it still has the size this
+    // object left it at, extends it.
+    void Close();
+    // Forget the saved state and close the file: the next save writes the whole file.
     void Reset();
 
 private:
+    bool OpenToExtend(const std::string& path);
+
+    std::fstream file_;            // open on path_ after a good save
     std::string path_;
     size_t savedLines_ = 0;        // lines written and complete on disk
     size_t lastLineLength_ = 0;    // length of the last saved line when it was saved

@@ -135,10 +135,14 @@ bool TRunSequence::CopyOneFile(const std::string& source, const std::string& des
 void TRunSequence::CreateFileFolders(const std::string& folder, bool record) {
     // A name with a sub-path ("pages\index.htm") lands in a folder below the record's
     // directory; each folder made for it is recorded, so the uninstaller removes it when empty.
-    if (folder.empty() || machine_.DirectoryExists(folder)) return;
-    CreateFileFolders(FileDirOf(folder), record);
-    if (machine_.MakeFolder(folder) && record)
-        AddUninstallLine(RecordLine(RecordKind::RemoveDir, folder));
+    // The folders seen in place are remembered: most files go where the one before went.
+    if (folder.empty() || foldersInPlace_.count(UpperText(folder)) > 0) return;
+    if (!machine_.DirectoryExists(folder)) {
+        CreateFileFolders(FileDirOf(folder), record);
+        if (!machine_.MakeFolder(folder)) return;
+        if (record) AddUninstallLine(RecordLine(RecordKind::RemoveDir, folder));
+    }
+    foldersInPlace_.insert(UpperText(folder));
 }
 
 bool TRunSequence::PlaceBesideForRestart(const std::string& source,

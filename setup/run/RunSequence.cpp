@@ -62,6 +62,7 @@ void TRunSequence::Run() {
     } else {
         window_.RunStopped();
     }
+    machine_.CloseUninstallRecords();
     state_.runInProgress = false;
 }
 

@@ -7,6 +7,7 @@
 // Setup runs it on this Windows; setup-check runs the very same steps on its planned machine.
 // Pure: no windows.h.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "FileEntry.h"
@@ -98,6 +99,7 @@ private:
     TRunState& state_;
     TInstallMachine& machine_;
     TRunWindow& window_;
+    std::unordered_set<std::string> foldersInPlace_;   // upper case
     installer::TSystemFolders folders_;
     bool foldersKnown_ = false;
     bool failed_ = false;   // the person was told why the run cannot go on

@@ -28,6 +28,8 @@ public:
     bool AddLine(const std::string& line, bool force);
 
     const std::vector<std::string>& Lines() const { return lines_; }
+    // Closes the file until the next line is added.
+    void Close() { file_.Close(); }
 
 private:
     bool loaded_ = false;

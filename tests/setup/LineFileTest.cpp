@@ -77,6 +77,8 @@ TEST(LineFile, FileChangedBehindItsBackIsRewritten) {
     ASSERT_TRUE(file.Save(path, {"one", "two", "three"}));
     EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\nthree\r\n");
 
+    // While the file is open Windows lets nobody delete it; once closed, it may go.
+    file.Close();
     std::filesystem::remove(path);
     ASSERT_TRUE(file.Save(path, {"one", "two", "three!"}));
     EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\nthree!\r\n");
@@ -106,7 +108,8 @@ TEST(LineFile, FailedSaveIsMadeUpByTheNext) {
     ASSERT_TRUE(file.Save(path, {"one", "two", "three"}));
     EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\nthree\r\n");
 
-    // The folder goes away under a saved file, then comes back.
+    // The folder goes away under a saved and closed file, then comes back.
+    file.Close();
     std::filesystem::remove_all(folder);
     EXPECT_FALSE(file.Save(path, {"one", "two", "three", "four"}));
     ASSERT_TRUE(std::filesystem::create_directory(folder));

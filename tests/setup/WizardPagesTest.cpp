@@ -1,3 +1,4 @@
+#include "DisplayPace.h"
 #include "WizardPages.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,18 @@ TEST(WizardPages, ButtonStates) {
         EXPECT_EQ(states.backEnabled, c.back) << c.page << " " << c.index;
         EXPECT_EQ(states.nextEnabled, c.next) << c.page << " " << c.index;
     }
+}
+
+TEST(DisplayPace, OncePerIntervalAcrossTheClocksWrap) {
+    TDisplayPace pace(100);
+    const struct {
+        unsigned now;
+        bool due;
+    } steps[] = {{5000, true}, {5000, false}, {5099, false}, {5100, true}, {5150, false},
+                 {0xFFFFFFF0u, true}, {0xFFFFFFFFu, false}, {83, false}, {84, true}};
+    for (const auto& step : steps) EXPECT_EQ(pace.Due(step.now), step.due) << step.now;
+    pace.Reset();
+    EXPECT_TRUE(pace.Due(85));
 }
 
 }  // namespace

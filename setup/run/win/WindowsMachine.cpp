@@ -73,18 +73,30 @@ TFileFacts TWindowsMachine::FileFacts(const std::string& path) {
     return facts;
 }
 
-bool TWindowsMachine::PlaceFile(const TPlacement& placement) {
-    const std::string& destination = placement.destination;
-    // Clears a read-only mark that would refuse the copy. Nothing to clear when nothing is
-    // there, and under Wine the look costs far less than the call.
-    if (GetFileAttributesA(destination.c_str()) != INVALID_FILE_ATTRIBUTES)
-        SetAttributes(destination, FILE_ATTRIBUTE_NORMAL);
+namespace {
+
+bool PutInPlace(const TPlacement& placement) {
     if (placement.move) {
-        return MoveOneFileEx(placement.source, destination,
+        return MoveOneFileEx(placement.source, placement.destination,
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
                                  MOVEFILE_WRITE_THROUGH);
     }
-    return CopyOneFile(placement.source, destination);
+    return CopyOneFile(placement.source, placement.destination);
+}
+
+}  // namespace
+
+bool TWindowsMachine::PlaceFile(const TPlacement& placement) {
+    // A destination with attributes (read-only, hidden, system) refuses to be replaced: they
+    // are cleared and the file placed again. Most destinations are new, so the attributes
+    // are looked at only after a refusal.
+    if (PutInPlace(placement)) return true;
+    const DWORD attributes = GetFileAttributesA(placement.destination.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || attributes == FILE_ATTRIBUTE_NORMAL ||
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return false;
+    }
+    return SetAttributes(placement.destination, FILE_ATTRIBUTE_NORMAL) && PutInPlace(placement);
 }
 
 void TWindowsMachine::SetAttributesOf(const std::string& path, unsigned attributes) {

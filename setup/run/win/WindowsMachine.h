@@ -71,6 +71,7 @@ public:
 
     RecordsOpen OpenUninstallRecords(const std::string& path) override;
     void AddUninstallLine(const std::string& line, bool force) override;
+    void CloseUninstallRecords() override { uninstallLines_.Close(); }
     // The lines of UnInstall.txt as the file holds them.
     const std::vector<std::string>& UninstallLines() const { return uninstallLines_.Lines(); }
 

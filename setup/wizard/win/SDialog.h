@@ -19,6 +19,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "LineFile.h"
+#include "DisplayPace.h"
 #include "ListView.h"
 #include "PageControl.h"
 #include "Panel.h"
@@ -264,6 +265,7 @@ private:
     std::vector<bool> TickedGroups() const;
     // Run (SDialogRun.cpp)
     std::vector<std::string> TickedAssociations() const;
+    void ShowProgress();
 
     std::vector<TGroupRow> groupRows_;
     std::vector<std::string> logLines_;
@@ -280,6 +282,10 @@ private:
     std::array<std::string, 4> linkNames_;
     std::string lastPicture_;
     std::string shownFolder_;   // the folder the copy page's label shows
+    std::string lastCopiedFile_;   // the run's latest file, shown at the display's pace
+    int progressSteps_ = 0;        // the files stepped through, shown at the display's pace
+    TDisplayPace progressPace_{100};
+    TDisplayPace messagePace_{10};
     bool hidden_ = false;
     bool firstShow_ = true;
     bool placed_ = false;

@@ -90,19 +90,31 @@ void TSDialogForm::ShowRunScreen() {
 void TSDialogForm::SetProgressTotal(int total) {
     runProgress_->SetRange(0, total);
     runProgress_->SetPosition(0);
+    progressSteps_ = 0;
 }
 
-void TSDialogForm::StepProgress() { runProgress_->StepIt(); }
+void TSDialogForm::StepProgress() { ++progressSteps_; }
 
+// The window's messages get through every few milliseconds (a Cancel may come), and the
+// labels and the bar follow at a slower pace: repainting them, or even asking for messages,
+// for each of many small files would take longer than copying the files.
 void TSDialogForm::ShowCopiedFile(const std::string& destination) {
-    Label5.SetCaption(FileNameOf(destination));
+    lastCopiedFile_ = destination;
+    const unsigned now = GetTickCount();
+    if (progressPace_.Due(now)) ShowProgress();
+    if (messagePace_.Due(now)) installer::ProcessMessages();
+}
+
+void TSDialogForm::ShowProgress() {
+    runProgress_->SetPosition(progressSteps_);
+    if (lastCopiedFile_.empty()) return;
+    Label5.SetCaption(FileNameOf(lastCopiedFile_));
     // The files come folder by folder: the folder's label is measured and set when it changes.
-    const std::string folder = FileDirOf(destination);
+    const std::string folder = FileDirOf(lastCopiedFile_);
     if (folder != shownFolder_) {
         SetCompactPath(Label7, folder);
         shownFolder_ = folder;
     }
-    installer::ProcessMessages();
 }
 
 void TSDialogForm::ProcessMessages(int milliseconds) { WaitProcessing(milliseconds); }
@@ -112,6 +124,7 @@ void TSDialogForm::ShowError(const TRunError& error) {
 }
 
 void TSDialogForm::RunCompleted() {
+    ShowProgress();
     if (Script->Flag(ScriptCommand::SET_SILENT_SETUP)) {
         CloseSetup();
         return;
@@ -131,6 +144,7 @@ void TSDialogForm::RunCompleted() {
 // (Cancel is the way out), or closes when the bar's Cancel was confirmed. Without this the
 // user would be left with a bar whose Cancel no longer does anything.
 void TSDialogForm::RunStopped() {
+    ShowProgress();
     if (!copyBar_ || !copyBar_->Visible()) return;
     copyBar_->FinishCopyBar();
     if (copyBar_->CopyBarCancelled()) {
