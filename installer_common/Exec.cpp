@@ -19,9 +19,6 @@ namespace installer {
 
 namespace {
 
-std::string setupType = "Typical";
-std::string groupNames;
-
 constexpr int kVersionWidth = 5;
 
 bool CompareVersion(const std::string& file, const std::string& relation,
@@ -92,11 +89,8 @@ bool UninstallApplication(const std::string& displayName) {
 
 }  // namespace
 
-void SetSetupType(const std::string& type) { setupType = type; }
-void SetGroupNames(const std::string& names) { groupNames = names; }
-
-bool EvaluateConditionRow(int code, const std::string& p1, const std::string& relation,
-                          const std::string& value) {
+bool EvaluateConditionRow(const TInstallContext& context, int code, const std::string& p1,
+                          const std::string& relation, const std::string& value) {
     switch (code) {
         case 11: return FileExists(p1);
         case 12: return DirectoryExists(p1);
@@ -119,8 +113,8 @@ bool EvaluateConditionRow(int code, const std::string& p1, const std::string& re
         case 54: return CompareColorDepth(ScreenColorDepth(), relation, value);
         case 61: return ConfirmYesNo(p1);
         case 62: return ConfirmOkCancel(p1);
-        case 63: return CompareSetupType(setupType, relation, value);
-        case 64: return GroupSelected(groupNames, p1);
+        case 63: return CompareSetupType(context.setupType, relation, value);
+        case 64: return GroupSelected(context.groupNames, p1);
         default: return false;
     }
 }

@@ -14,6 +14,7 @@ namespace {
 // One run of an item: its two lists, its event, the library and what it writes.
 struct ItemRun {
     TExecDll& library;
+    const TInstallContext& context;
     std::string record;
     std::string parameters;
     char event;
@@ -38,14 +39,14 @@ bool EvaluateCondition(ItemRun& run, int n) {
     bool negate = run.Record(field) == "1";
     std::string name = run.Record(field + 1);
     int parameterField = ConditionParameterField(n);
-    std::string p1 = ExpandPathMacros(run.Parameter(parameterField));
+    std::string p1 = ExpandPathMacros(run.Parameter(parameterField), run.context);
     std::string relation = run.Parameter(parameterField + 1);
     std::string value = run.Parameter(parameterField + 2);
 
     int code = ConditionCode(FindCondition(name));
     bool result = false;
     if (code != -1)
-        result = EvaluateConditionRow(code, p1, relation, value);
+        result = EvaluateConditionRow(run.context, code, p1, relation, value);
     else if (run.library.HasEntries())
         result = run.library.CallEntry(run.event, name, p1, relation, value);
     if (negate) result = !result;
@@ -61,8 +62,8 @@ bool RunExecution(ItemRun& run, int n) {
     if (run.Record(field) != "1") return true;
     std::string name = run.Record(field + 1);
     int parameterField = ExecutionParameterField(n);
-    std::string p1 = ExpandPathMacros(run.Parameter(parameterField));
-    std::string p2 = ExpandPathMacros(run.Parameter(parameterField + 1));
+    std::string p1 = ExpandPathMacros(run.Parameter(parameterField), run.context);
+    std::string p2 = ExpandPathMacros(run.Parameter(parameterField + 1), run.context);
 
     int code = ExecutionCode(FindExecution(name));
     bool result = true;
@@ -112,11 +113,11 @@ bool RunItemBody(ItemRun& run) {
 
 }  // namespace
 
-bool RunExecuteItem(TExecDll& library, const std::string& item, char event, bool& abort,
-                    std::string& log) {
+bool RunExecuteItem(TExecDll& library, const TInstallContext& context, const std::string& item,
+                    char event, bool& abort, std::string& log) {
     log.clear();
     abort = false;
-    ItemRun run{library, DelimItem(item, 0), DelimItem(item, 1), event, abort, ""};
+    ItemRun run{library, context, DelimItem(item, 0), DelimItem(item, 1), event, abort, ""};
     if (EventChar(run.Record(2)) != event) return true;
     run.Append("  " + run.Record(1));
     bool result = RunItemBody(run);

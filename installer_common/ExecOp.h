@@ -3,6 +3,8 @@
 // that", with conditions and executions from the built-in tables or the product library.
 #include <string>
 
+#include "InstallContext.h"
+
 namespace installer {
 
 class TExecDll;
@@ -10,7 +12,7 @@ class TExecDll;
 // Runs one execute item for the event character ('1'..'6'). An item of another event is left
 // alone and succeeds. log receives the item's lines; abort is set by the "Exit" execution.
 // True when the executions of the branch taken succeeded.
-bool RunExecuteItem(TExecDll& library, const std::string& item, char event, bool& abort,
-                    std::string& log);
+bool RunExecuteItem(TExecDll& library, const TInstallContext& context, const std::string& item,
+                    char event, bool& abort, std::string& log);
 
 }  // namespace installer

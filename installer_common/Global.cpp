@@ -12,10 +12,6 @@ namespace installer {
 
 namespace {
 
-std::string applicationFolder;
-std::string commonFolder;
-std::string auxiliaryFolder;
-
 const char kCurrentVersion[] = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 const char kShellFolders[] =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
@@ -29,33 +25,18 @@ std::string FileInExeDir(const char* name, bool withDir) {
 
 }  // namespace
 
-void SetApplicationFolder(const std::string& folder) { applicationFolder = folder; }
-void SetCommonFolder(const std::string& folder) { commonFolder = folder; }
-void SetAuxiliaryFolder(const std::string& folder) { auxiliaryFolder = folder; }
-
-void SetInstallDirs(const std::string& application, const std::string& common,
-                    const std::string& auxiliary) {
-    SetApplicationFolder(application);
-    SetCommonFolder(common);
-    SetAuxiliaryFolder(auxiliary);
-}
-
-std::string ApplicationFolder() { return applicationFolder; }
-std::string CommonFolder() { return commonFolder; }
-std::string AuxiliaryFolder() { return auxiliaryFolder; }
-
-std::string ExpandPathMacros(const std::string& text) {
-    return ExpandPathMacrosWith(text, [](PathMacro macro) -> std::string {
+std::string ExpandPathMacros(const std::string& text, const TInstallContext& context) {
+    return ExpandPathMacrosWith(text, [&context](PathMacro macro) -> std::string {
         switch (macro) {
         case PathMacro::RunTimeDir1: return WithSlash(RunTimeDir(1));
         case PathMacro::RunTimeDir2: return WithSlash(RunTimeDir(2));
         case PathMacro::RunTimeDir3: return WithSlash(RunTimeDir(3));
         case PathMacro::ApplicationFolder:
-        case PathMacro::InstallDir: return WithSlash(applicationFolder);
+        case PathMacro::InstallDir: return WithSlash(context.application);
         case PathMacro::CommonFolder:
-        case PathMacro::InstallCommonDir: return WithSlash(commonFolder);
+        case PathMacro::InstallCommonDir: return WithSlash(context.common);
         case PathMacro::AuxiliaryFolder:
-        case PathMacro::InstallAuxDir: return WithSlash(auxiliaryFolder);
+        case PathMacro::InstallAuxDir: return WithSlash(context.auxiliary);
         case PathMacro::WindowsDirectory:
         case PathMacro::WinDir: return WindowsDir(true);
         case PathMacro::SystemDirectory:

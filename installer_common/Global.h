@@ -1,33 +1,23 @@
 #pragma once
-// Path macros and the directories they stand for: the three installation directories that the
-// wizard sets, Windows' special folders, and the names of the installer's own files. The
+// Path macros and the directories they stand for: the installation's directories, Windows'
+// special folders, and the names of the installer's own files. The
 // file-flag tests and InstalledFileName live in FileNames.h, the run-time directories in
 // RunTimeDir.h.
 #include <string>
 
 #include "FileNames.h"
+#include "InstallContext.h"
 #include "RunTimeDir.h"
 #include "SystemFolders.h"
 
 namespace installer {
 
-// The installation directories, stored as given (normally without a trailing backslash) and
-// empty until set.
-void SetApplicationFolder(const std::string& folder);
-void SetCommonFolder(const std::string& folder);
-void SetAuxiliaryFolder(const std::string& folder);
-void SetInstallDirs(const std::string& application, const std::string& common,
-                    const std::string& auxiliary);
-std::string ApplicationFolder();
-std::string CommonFolder();
-std::string AuxiliaryFolder();
-
 // Replaces every path macro ("<Application Folder>", "<WinSysDir>", "<RunTimeDir_1>", ...,
-// ignoring case) by its directory; when anything was replaced, runs of backslashes are then
+// ignoring case) by its directory, the installation's directories taken from `context`; when anything was replaced, runs of backslashes are then
 // collapsed. "<InstallDir>" is a default prefix that a folder macro of its own overrides, and
 // "<AbsoluteDir>" disappears. "<RunTimeDir_n>" is looked up only when written exactly so.
 // A text without macros comes back unchanged.
-std::string ExpandPathMacros(const std::string& text);
+std::string ExpandPathMacros(const std::string& text, const TInstallContext& context);
 
 // Directories without a trailing backslash.
 std::string System16Dir();

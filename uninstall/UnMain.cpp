@@ -71,12 +71,13 @@ std::string TMainForm::Header(HeaderKey key) const { return HeaderValue(ScriptLi
 void TMainForm::FormCreate() {
     ReadUninstallScript(ScriptPath, ScriptLines);
     CharSet = HeaderCharSet(ScriptLines);
-    SetInstallDirs(Header(HeaderKey::TargetDir), Header(HeaderKey::SharedDir),
-                   Header(HeaderKey::AuxiliaryDir));
+    Context.application = Header(HeaderKey::TargetDir);
+    Context.common = Header(HeaderKey::SharedDir);
+    Context.auxiliary = Header(HeaderKey::AuxiliaryDir);
     for (int number = 1; number <= 3; ++number)
         SetRunTimeDirSpec(number, Header(RunTimeDirKey(number)));
-    SetSetupType(Header(HeaderKey::SetupType));
-    SetGroupNames(Header(HeaderKey::GroupNames));
+    Context.setupType = Header(HeaderKey::SetupType);
+    Context.groupNames = Header(HeaderKey::GroupNames);
     Commands = TUninstallCommands{};
     ExecDll = std::make_unique<TExecDll>(nullptr);
     for (ui::Image& tick : Ticks) tick.Hide();

@@ -11,6 +11,7 @@
 #include "Button.h"
 #include "Edit.h"
 #include "ExecDll.h"
+#include "InstallContext.h"
 #include "Form.h"
 #include "Image.h"
 #include "Label.h"
@@ -73,6 +74,8 @@ public:
     TUninstallCommands Commands;
     TUninstallFailures Failures;
     std::unique_ptr<installer::TExecDll> ExecDll;
+    // The directories, setup type and groups of the installation, from the script's header.
+    installer::TInstallContext Context;
 
     // The run's operation log, kept in both modes; Memo1 shows it in test mode.
     const std::vector<std::string>& LogLines() const { return log_; }

@@ -103,7 +103,7 @@ void TMainForm::PerformExecuteItems(char event) {
         // An execution may show a box or wait for a program: the log is current meanwhile.
         FlushLog();
         try {
-            done = RunExecuteItem(*ExecDll, *item, event, exitAsked, itemLog);
+            done = RunExecuteItem(*ExecDll, Context, *item, event, exitAsked, itemLog);
         } catch (...) {
             done = false;
         }
@@ -162,20 +162,20 @@ void TMainForm::RemoveTrees(int phase, const std::string& title, std::vector<std
 void TMainForm::RemoveRegistryEntries() {
     StartPhase(6, "REMOVE REGISTRY KEYS");
     ForEachLongestFirst(Commands.registryKeys, AsStep(DeleteRegKey), Failures.registry);
-    ForEachLongestFirst(Commands.registryItems, AsStep([](const std::string& item) {
-                            return RegistryOp(ExpandPathMacros(item), false);
+    ForEachLongestFirst(Commands.registryItems, AsStep([this](const std::string& item) {
+                            return RegistryOp(ExpandPathMacros(item, Context), false);
                         }),
                         Failures.registry);
-    ForEachLongestFirst(Commands.iniItems, AsStep([](const std::string& item) {
-                            return IniFileOp(ExpandPathMacros(item), false);
+    ForEachLongestFirst(Commands.iniItems, AsStep([this](const std::string& item) {
+                            return IniFileOp(ExpandPathMacros(item, Context), false);
                         }),
                         Failures.ini);
-    ForEachLongestFirst(Commands.environmentItems, AsStep([](const std::string& item) {
-                            return EnvironmentOp(ExpandPathMacros(item), false);
+    ForEachLongestFirst(Commands.environmentItems, AsStep([this](const std::string& item) {
+                            return EnvironmentOp(ExpandPathMacros(item, Context), false);
                         }),
                         Failures.ini);
-    ForEachLongestFirst(Commands.associationItems, AsStep([](const std::string& item) {
-                            return Associate(ExpandPathMacros(item), false);
+    ForEachLongestFirst(Commands.associationItems, AsStep([this](const std::string& item) {
+                            return Associate(ExpandPathMacros(item, Context), false);
                         }),
                         Failures.associations);
     ForEachLongestFirst(Commands.openWithItems, AsStep([](const std::string& item) {

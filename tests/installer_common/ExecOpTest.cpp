@@ -24,10 +24,8 @@ protected:
         no_ = scratch_ / "no.txt";
         testsupport::WriteFileBytes(yes_, "x");
     }
-    void TearDown() override { SetApplicationFolder(""); }
-
     bool Run(const ExecItem& item, char event = '1') {
-        return RunExecuteItem(dll_, item.Text(), event, abort_, log_);
+        return RunExecuteItem(dll_, context_, item.Text(), event, abort_, log_);
     }
     std::string Marker() const { return testsupport::ReadFileBytes(scratch_ / "marker.txt"); }
     // An execution that leaves a visible trace in the marker file.
@@ -38,6 +36,7 @@ protected:
     testsupport::ScratchDir scratch_;
     ui::ScriptedInteraction script_;
     TExecDll dll_{nullptr};
+    TInstallContext context_;
     std::string yes_, no_;
     bool abort_ = true;
     std::string log_ = "stale";
@@ -174,7 +173,7 @@ TEST_F(ExecOpTest, ExitSetsTheAbortFlag) {
 }
 
 TEST_F(ExecOpTest, ParametersAreExpandedButValuesAreNot) {
-    SetApplicationFolder(scratch_.Path());
+    context_.application = scratch_.Path();
     ExecItem item("Macro", "Setup Start");
     item.If(1, "File Found", "<Application Folder>\\yes.txt")
         .Do(1, "Append Text to a File", "<Application Folder>\\macro.txt", "<Application Folder>");

@@ -30,8 +30,6 @@ protected:
     }
     void TearDown() override {
         SetOsVersionForTest(nullptr);
-        SetSetupType("Typical");
-        SetGroupNames("");
         DeleteRegKey(kSandbox);
         DeleteRegKey("HKEY_CURRENT_USER\\Software\\KorvanTests");
         DeleteRegKey(std::string("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion"
@@ -55,9 +53,10 @@ struct ConditionCase {
     bool expected;
 };
 
-void ExpectConditions(const std::vector<ConditionCase>& cases) {
+void ExpectConditions(const std::vector<ConditionCase>& cases,
+                      const TInstallContext& context = TInstallContext{}) {
     for (const auto& c : cases)
-        EXPECT_EQ(EvaluateConditionRow(c.code, c.p1, c.relation, c.value), c.expected)
+        EXPECT_EQ(EvaluateConditionRow(context, c.code, c.p1, c.relation, c.value), c.expected)
             << c.code << " " << c.p1 << " " << c.relation << " " << c.value;
 }
 
@@ -166,14 +165,16 @@ TEST_F(ExecTest, QuestionsGoThroughTheInteractionSeam) {
 
 TEST_F(ExecTest, SetupTypeAndGroups) {
     ExpectConditions({{63, "", "=", "typical", true}, {63, "", ">", "Typical", false}});
-    SetSetupType("Custom");
-    SetGroupNames("|Program|Help Files|");
+    TInstallContext custom;
+    custom.setupType = "Custom";
+    custom.groupNames = "|Program|Help Files|";
     ExpectConditions({{63, "", ">", "Typical", true},
                       {63, "", "=", "CUSTOM", true},
                       {64, "Help Files", "", "", true},
                       {64, "Help", "", "", false},
                       {64, "program", "", "", false},
-                      {99, "", "", "", false}});
+                      {99, "", "", "", false}},
+                     custom);
 }
 
 TEST_F(ExecTest, FileExecutions) {

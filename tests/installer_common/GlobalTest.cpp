@@ -17,15 +17,16 @@ class GlobalTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetRunTimeDirsForTest();
-        SetInstallDirs("C:\\App", "D:\\Common", "E:\\Aux");
+        context_.application = "C:\\App";
+        context_.common = "D:\\Common";
+        context_.auxiliary = "E:\\Aux";
         SetRunTimeDirSpec(1, "|0|0|0|0|0|0|0|0|0|0|0|0|1|R:\\Runtime|0|0|0|0|");
         SetRunTimeDirSpec(2, "|0|0|0|0|0|0|0|0|0|0|0|0|0||0|0|1|0|");  // not found: error box
     }
-    void TearDown() override {
-        SetInstallDirs("", "", "");
-        ResetRunTimeDirsForTest();
-    }
+    void TearDown() override { ResetRunTimeDirsForTest(); }
+    std::string Expand(const std::string& text) const { return ExpandPathMacros(text, context_); }
     ui::ScriptedInteraction script;
+    TInstallContext context_;
 };
 
 TEST_F(GlobalTest, ExpandPathMacros) {
@@ -62,17 +63,17 @@ TEST_F(GlobalTest, ExpandPathMacros) {
         {"\\\\server\\<InstallDir>x", "\\\\server\\C:\\App\\x"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExpandPathMacros(c.text), c.expected) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(Expand(c.text), c.expected) << c.text;
     EXPECT_TRUE(script.Calls().empty());
 }
 
 TEST_F(GlobalTest, UnsetFoldersAndMissingRunTimeDirsBecomeALoneBackslash) {
-    SetInstallDirs("", "", "");
-    EXPECT_EQ(ExpandPathMacros("<InstallDir>bin"), "\\bin");
-    EXPECT_EQ(ExpandPathMacros("<SrcDir><Common Folder>\\x"), ExeDir(true) + "x");
+    context_ = TInstallContext{};
+    EXPECT_EQ(Expand("<InstallDir>bin"), "\\bin");
+    EXPECT_EQ(Expand("<SrcDir><Common Folder>\\x"), ExeDir(true) + "x");
     // At the very start two backslashes stay: they could be a network path.
-    EXPECT_EQ(ExpandPathMacros("<InstallDir>\\bin"), "\\\\bin");
-    EXPECT_EQ(ExpandPathMacros("<RunTimeDir_2>lib"), "\\lib");
+    EXPECT_EQ(Expand("<InstallDir>\\bin"), "\\\\bin");
+    EXPECT_EQ(Expand("<RunTimeDir_2>lib"), "\\lib");
     EXPECT_EQ(script.CallsOf("MessageBox").size(), 1u);
 }
 
@@ -99,7 +100,7 @@ TEST_F(GlobalTest, OriginDirComesFromTheDynDataKey) {
     ASSERT_TRUE(WriteRegValue(std::string("HKEY_CURRENT_USER\\") + key, "OriginDir", "X:\\Pkg",
                               "String"));
     EXPECT_EQ(OriginDir(), "X:\\Pkg");
-    EXPECT_EQ(ExpandPathMacros("<OriginDir>Setup.txt"), "X:\\Pkg\\Setup.txt");
+    EXPECT_EQ(Expand("<OriginDir>Setup.txt"), "X:\\Pkg\\Setup.txt");
     SHDeleteKeyA(HKEY_CURRENT_USER, key);
 }
 

@@ -307,8 +307,9 @@ TEST_F(UninstallRunTest, RegistryIniAndKeysAreUndone) {
     ASSERT_TRUE(WriteRegValue(key + "\\Sub\\Deeper", "x", "1", "String"));
     MakeDir(scratch_ / "Prog");
     ASSERT_TRUE(IniFileOp(iniItem, true));
-    SetInstallDirs(app_, "", "");
-    ASSERT_TRUE(RegistryOp(ExpandPathMacros(registryItem), true));
+    TInstallContext installed;
+    installed.application = app_;
+    ASSERT_TRUE(RegistryOp(ExpandPathMacros(registryItem, installed), true));
     Run({Line("REMOVE_REG_KEY", key), Line("REMOVE_REG_KEY", key + "\\Sub"),
          Line("SET_PERFORM_REGISTRY_OP", registryItem), Line("SET_PERFORM_INIFILE_OP", iniItem)});
     EXPECT_FALSE(RegKeyExists(key));

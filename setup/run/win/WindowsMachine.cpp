@@ -34,23 +34,25 @@ std::string TWindowsMachine::ShellFolder(int kind, bool allUsers) {
 
 void TWindowsMachine::SetInstallDirs(const std::string& target, const std::string& common,
                                      const std::string& auxiliary) {
-    installer::SetInstallDirs(target, common, auxiliary);
+    context_.application = target;
+    context_.common = common;
+    context_.auxiliary = auxiliary;
 }
 
 void TWindowsMachine::SetConditions(const std::string& setupType, const std::string& groupNames) {
-    SetSetupType(setupType);
-    SetGroupNames(groupNames);
+    context_.setupType = setupType;
+    context_.groupNames = groupNames;
 }
 
 std::string TWindowsMachine::ExpandPathMacros(const std::string& text) {
-    return installer::ExpandPathMacros(text);
+    return installer::ExpandPathMacros(text, context_);
 }
 
 bool TWindowsMachine::InstallStopped() { return installer::InstallStopped(); }
 
 void TWindowsMachine::RunExecuteItem(const std::string& item, char event, bool& abort,
                                      std::string& log) {
-    installer::RunExecuteItem(library_, item, event, abort, log);
+    installer::RunExecuteItem(library_, context_, item, event, abort, log);
 }
 
 // --- directories and files -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "InstallContext.h"
 #include "InstallMachine.h"
 #include "UninstallLines.h"
 
@@ -77,6 +78,7 @@ public:
 
 private:
     installer::TExecDll& library_;
+    installer::TInstallContext context_;
     TUninstallLines uninstallLines_;
     std::string uninstallPath_;
 };

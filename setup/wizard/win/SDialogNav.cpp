@@ -33,7 +33,7 @@ void TSDialogForm::PrepareWizard() {
     FillTexts();
     LoadLicenseAndReadme();
     TargetDirEdit.SetText(presetDirs_.target.empty()
-                              ? ExpandPathMacros(Script->Text(ScriptCommand::SET_TARGET_DIR))
+                              ? machine_->ExpandPathMacros(Script->Text(ScriptCommand::SET_TARGET_DIR))
                               : presetDirs_.target);
     ProgramShortCutEdit.SetText(Script->Text(ScriptCommand::SET_START_PROGRAM_DORI_FOLDER));
     const ScriptCommand linkSettings[4] = {
@@ -74,14 +74,14 @@ std::string TSDialogForm::TargetDir(bool withSlash) const {
 
 std::string TSDialogForm::CommonDir(bool withSlash) const {
     const std::string dir = presetDirs_.common.empty()
-                                ? ExpandPathMacros(Script->Text(ScriptCommand::SET_COMMON_DIR))
+                                ? machine_->ExpandPathMacros(Script->Text(ScriptCommand::SET_COMMON_DIR))
                                 : presetDirs_.common;
     return NormalizeDir(dir, withSlash);
 }
 
 std::string TSDialogForm::AuxiliaryDir(bool withSlash) const {
     const std::string dir = presetDirs_.auxiliary.empty()
-                                ? ExpandPathMacros(Script->Text(ScriptCommand::SET_AUX_DIR))
+                                ? machine_->ExpandPathMacros(Script->Text(ScriptCommand::SET_AUX_DIR))
                                 : presetDirs_.auxiliary;
     return NormalizeDir(dir, withSlash);
 }
