@@ -459,26 +459,28 @@ TEST_F(RunTest, ASilentSetupShowsNoCopyBar) {
 }
 
 TEST_F(RunTest, ConfirmedCancelOnTheCopyBarStopsBeforeTheNextFileAndClosesTheWizard) {
+    // Enough files for the copy to pass several of the points where it lets messages through;
+    // the clicker fires at the first of them once the copy is under way.
     std::string files;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const std::string name = "f" + std::to_string(i) + ".txt";
         Package(name, name);
         files += (i ? "|" : "") + name;
     }
     interaction_.QueueModalResult(ui::mrOk);   // Exit Setup
     bool clicked = false;
-    ui::Timer clicker(10, true);
+    ui::Timer clicker(1, true);
     clicker.OnTimer = [&] {
         if (clicked || !wizard_ || !wizard_->CopyBar() || !wizard_->Run().copyInProgress) return;
         clicked = true;
         wizard_->CopyBar()->CancelButton.Click();
     };
     TSDialogForm& wizard = Install(
-        "SET_ADD_BILLBOARD\r\nSET_GROUP_DATA(Program|1|1|1|100|x|1)\r\n"
+        "SET_ADD_BILLBOARD\r\nSET_GROUP_DATA(Program|1|1|1|300|x|1)\r\n"
         "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(" + files + ")\r\n");
     ASSERT_TRUE(clicked) << "the copy ended before the timer fired";
     EXPECT_TRUE(wizard.CopyBar()->CopyBarCancelled());
-    EXPECT_FALSE(FileExists(target_ + "\\f99.txt"));
+    EXPECT_FALSE(FileExists(target_ + "\\f299.txt"));
     EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
     // What was placed before the stop is recorded for the uninstaller.
     EXPECT_TRUE(FileExists(target_ + "\\f0.txt"));
