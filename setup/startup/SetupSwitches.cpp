@@ -146,11 +146,14 @@ std::string TakeArgument(const std::string& argument, TSetupSwitches& s) {
 
 TSetupSwitches ParseSetupSwitches(const std::vector<std::string>& arguments) {
     TSetupSwitches s;
+    // Every argument is read, so that /VERYSILENT or /LOG after a wrong one still tell how the
+    // refusal is to be reported; the first wrong one is named.
     for (const std::string& argument : arguments) {
         if (argument.empty()) continue;
-        s.error = TakeArgument(argument, s);
-        if (!s.error.empty()) return s;
+        const std::string error = TakeArgument(argument, s);
+        if (s.error.empty()) s.error = error;
     }
+    if (!s.error.empty()) return s;
     if (s.hasComponents && s.setupType != SetupType::None && s.setupType != SetupType::Custom) {
         s.error = WrongSwitch("/COMPONENTS chooses the groups itself (the Custom setup type); it "
                               "cannot go with /TYPE=" + SetupTypeName(s.setupType) + ".");

@@ -33,7 +33,8 @@ struct TSetupSwitches {
 };
 
 // Reads the arguments after the program's name, as the C run-time splits them (quotes
-// removed). The first wrong one sets `error`; empty arguments are skipped.
+// removed). The first wrong one sets `error`, and the others are still read; empty arguments
+// are skipped.
 TSetupSwitches ParseSetupSwitches(const std::vector<std::string>& arguments);
 
 // The switches, one a line with what each does, and the exit codes ("\n" escapes): the text

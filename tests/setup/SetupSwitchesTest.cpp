@@ -103,6 +103,15 @@ TEST(SetupSwitches, RefusedCommandLinesSayWhy) {
     }
 }
 
+TEST(SetupSwitches, SwitchesAfterAWrongOneStillTellHowToReport) {
+    const TSetupSwitches s =
+        ParseSetupSwitches({"/FOO", "/BAR", "/VERYSILENT", "/LOG=C:\\Logs\\setup.log"});
+    EXPECT_NE(s.error.find("\"/FOO\""), std::string::npos) << s.error;
+    EXPECT_EQ(s.error.find("\"/BAR\""), std::string::npos) << s.error;
+    EXPECT_TRUE(s.Unattended());
+    EXPECT_EQ(s.logFile, "C:\\Logs\\setup.log");
+}
+
 TEST(SetupSwitches, TheListNamesEverySwitchTheParserTakes) {
     const std::string text = SetupSwitchesText();
     for (const char* argument : {"/SILENT", "/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART",

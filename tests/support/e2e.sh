@@ -117,16 +117,18 @@ registered_value() {
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
-# run_quiet_uninstall COMMAND: runs the entry's QuietUninstallString as Windows would, through
-# the command processor, answering nothing; prints the uninstaller's exit code, or "hung" when
-# it has not ended after 60 s (a box nobody answers).
-run_quiet_uninstall() {
-  local pid code
+# run_windows_command COMMAND [SECONDS]: runs a command line as Windows (or a deployment tool)
+# runs it, through the command processor, answering nothing; prints the program's exit code as
+# Windows reports it (all 32 bits: 3010 stays 3010, where a Linux exit status would keep 194),
+# or "hung" when it has not ended after SECONDS (default 60; a box nobody answers).
+run_windows_command() {
+  local pid seconds=${2:-60} out
+  out=$(mktemp)
   write_uninstall_batch "$1"
-  printf 'exit %%errorlevel%%\r\n' >>"$build_dir/wineprefix/drive_c/korvan-uninstall.bat"
-  wine_run cmd.exe /c "$uninstall_batch" </dev/null >/dev/null 2>&1 &
+  printf 'echo exit code %%errorlevel%%\r\n' >>"$build_dir/wineprefix/drive_c/korvan-uninstall.bat"
+  wine_run cmd.exe /c "$uninstall_batch" </dev/null >"$out" 2>/dev/null &
   pid=$!
-  for _ in $(seq 600); do
+  for _ in $(seq $((seconds * 10))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -136,10 +138,15 @@ run_quiet_uninstall() {
     echo hung
   else
     wait "$pid"
-    echo $?
+    tr -d '\r' <"$out" | sed -n 's/^exit code \(-\{0,1\}[0-9]*\)$/\1/p' | tail -1
   fi
+  rm -f "$out"
   remove_uninstall_batch
 }
+
+# run_quiet_uninstall COMMAND: runs the entry's QuietUninstallString as Windows would; prints the
+# uninstaller's exit code, or "hung" when it has not ended after 60 s.
+run_quiet_uninstall() { run_windows_command "$1" 60; }
 
 # wait_removed PATH [SECONDS]: waits until PATH is gone (an uninstaller removing itself).
 wait_removed() {

@@ -63,17 +63,6 @@ std::vector<std::string> GroupNames(const TScript& script) {
     return names;
 }
 
-// The Setup.log line of each question an unattended run answers, also on the debug channel.
-void LogUnattendedAnswer(TSetupSession& session, const ui::UnattendedAnswer& answer) {
-    const std::string line = UnattendedAnswerLine(answer.caption, answer.text, answer.answer);
-    std::cout << line << std::endl;
-    if (session.addLogLine) {
-        session.addLogLine(line);
-    } else {
-        session.waitingLogLines.push_back(line);
-    }
-}
-
 // Lines no wizard took (a refused start, a box after the wizard closed) go to the /LOG file,
 // which the caller asked for by name.
 void AppendWaitingLines(TSetupSession& session, const std::string& logFile) {
@@ -212,6 +201,16 @@ void RunAfterSetup(const TAfterSetup& after) {
     if (!after.updater.empty()) {
         SetCurrentDirectoryA(FileDirOf(after.updater).c_str());
         StartProgram(after.updater, SW_HIDE);
+    }
+}
+
+void LogUnattendedAnswer(TSetupSession& session, const ui::UnattendedAnswer& answer) {
+    const std::string line = UnattendedAnswerLine(answer.caption, answer.text, answer.answer);
+    std::cout << line << std::endl;
+    if (session.addLogLine) {
+        session.addLogLine(line);
+    } else {
+        session.waitingLogLines.push_back(line);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "RunState.h"
 #include "SDialog.h"
 #include "SetupSwitches.h"
+#include "UnattendedInteraction.h"
 
 namespace setup {
 
@@ -56,6 +57,10 @@ SetupOutcome RunWizard(TSetupSession& session, TScript& script, const TWizardSta
 // The program to launch (through the shell, from its working directory) and the updater
 // (started hidden from its own directory); failures are ignored.
 void RunAfterSetup(const TAfterSetup& after);
+
+// The Setup.log line of a question an unattended run answered, also on the debug channel:
+// into the wizard's log once it has one, else among the session's waiting lines.
+void LogUnattendedAnswer(TSetupSession& session, const ui::UnattendedAnswer& answer);
 
 // The whole flow for these switches, once the interaction is in place; the outcome.
 SetupOutcome RunSetupWith(const TSetupSwitches& switches, TSetupSession& session);
