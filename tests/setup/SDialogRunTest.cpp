@@ -14,7 +14,7 @@
 #include "SLang.h"
 #include "SScript.h"
 #include "ScriptedInteraction.h"
-#include "Startup.h"
+#include "StartupSwitches.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
 #include "Timer.h"

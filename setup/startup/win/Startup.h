@@ -8,7 +8,7 @@
 #include "RunState.h"
 #include "SDialog.h"
 #include "SetupSwitches.h"
-#include "UnattendedInteraction.h"
+#include "StartupSwitches.h"
 
 namespace setup {
 
@@ -20,13 +20,6 @@ class TScript;
 std::string CheckStartup(const std::string& scriptPath, TScript& script,
                          const std::string& language = "");
 
-// The switches' values against the script and this machine, before anything is changed:
-// the groups /COMPONENTS names, the folder /DIR names (it exists or can be made: its nearest
-// existing parent is a folder), the folder of the /LOG file. The message, "" when setup may
-// go on; `groups` receives the rows /COMPONENTS ticks.
-std::string CheckSwitchValues(const TSetupSwitches& switches, const TScript& script,
-                              std::vector<bool>& groups);
-
 // What the update files of "/OriginalInfoFile=" say; a background update switches the
 // script's SET_SILENT_SETUP on. Missing files give an ordinary run.
 struct TUpdateRun {
@@ -35,21 +28,6 @@ struct TUpdateRun {
 };
 TUpdateRun ReadUpdateFiles(const std::string& switchValue, TScript& script);
 
-// How the wizard starts: the directories of an update run, what the switches chose, and how
-// hidden it stays.
-struct TWizardStart {
-    TPresetDirs dirs;
-    TPresetChoices choices;
-    bool hidden = false;       // placed off screen (a background update)
-    bool neverShown = false;   // /VERYSILENT: its window is never made visible at all
-};
-
-// What the switches change before the wizard is created: the script's silent and log
-// settings, and the wizard's start (its directories and choices). `groups` are the rows
-// CheckSwitchValues found.
-TWizardStart ApplySwitches(const TSetupSwitches& switches, const std::vector<bool>& groups,
-                           const TUpdateRun& update, TScript& script);
-
 // Creates and prepares the wizard and runs the message loop until it closes. The outcome;
 // what is to be started now is left in the session's run.
 SetupOutcome RunWizard(TSetupSession& session, TScript& script, const TWizardStart& start);
@@ -57,10 +35,6 @@ SetupOutcome RunWizard(TSetupSession& session, TScript& script, const TWizardSta
 // The program to launch (through the shell, from its working directory) and the updater
 // (started hidden from its own directory); failures are ignored.
 void RunAfterSetup(const TAfterSetup& after);
-
-// The Setup.log line of a question an unattended run answered, also on the debug channel:
-// into the wizard's log once it has one, else among the session's waiting lines.
-void LogUnattendedAnswer(TSetupSession& session, const ui::UnattendedAnswer& answer);
 
 // The whole flow for these switches, once the interaction is in place; the outcome.
 SetupOutcome RunSetupWith(const TSetupSwitches& switches, TSetupSession& session);
