@@ -1,5 +1,7 @@
 #include "SetupSwitches.h"
 
+#include <algorithm>
+
 #include "AsciiText.h"
 #include "PathText.h"
 #include "Utils.h"
@@ -12,7 +14,8 @@ namespace {
 
 // Characters Windows refuses in a file or folder name (besides the separators).
 bool IsRefusedNameCharacter(char c) {
-    return static_cast<unsigned char>(c) < 32 || std::string("<>\"|?*:").find(c) != std::string::npos;
+    return static_cast<unsigned char>(c) < 32 ||
+           std::string("<>\"|?*:").find(c) != std::string::npos;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -182,8 +185,8 @@ std::string SetupSwitchesText() {
 std::string CommandLinePathProblem(const std::string& path, bool folder) {
     const std::string p = ReplaceAll(path, "/", "\\");
     size_t rootLength = 0;
-    if (p.size() >= 3 && ((p[0] | 0x20) >= 'a' && (p[0] | 0x20) <= 'z') && p[1] == ':' &&
-        p[2] == '\\') {
+    const char drive = p.empty() ? '\0' : AsciiUpper(p[0]);
+    if (p.size() >= 3 && drive >= 'A' && drive <= 'Z' && p[1] == ':' && p[2] == '\\') {
         rootLength = 3;
     } else if (p.size() > 2 && p[0] == '\\' && p[1] == '\\') {
         const size_t share = p.find('\\', 2);
@@ -195,8 +198,10 @@ std::string CommandLinePathProblem(const std::string& path, bool folder) {
         return "not a full path (a drive letter, \":\\\" and the folders).";
     }
     for (size_t i = 2; i < p.size(); ++i) {
-        if (IsRefusedNameCharacter(p[i]))
-            return "holds the character " + Quoted(std::string(1, p[i])) + ", which no name may hold.";
+        if (IsRefusedNameCharacter(p[i])) {
+            return "holds the character " + Quoted(std::string(1, p[i])) +
+                   ", which no name may hold.";
+        }
     }
     const std::string rest = p.substr(std::min(rootLength, p.size()));
     if (rest.find_first_not_of('\\') == std::string::npos) {
@@ -220,8 +225,10 @@ TComponentChoice ChooseComponents(const std::vector<std::string>& requested,
         }
         if (found) continue;
         std::string known;
-        for (const std::string& group : groupNames) known += (known.empty() ? "" : ", ") + Quoted(group);
-        choice.error = "/COMPONENTS names the group " + Quoted(name) + ", which Setup.txt does not have" +
+        for (const std::string& group : groupNames)
+            known += (known.empty() ? "" : ", ") + Quoted(group);
+        choice.error = "/COMPONENTS names the group " + Quoted(name) +
+                       ", which Setup.txt does not have" +
                        (known.empty() ? std::string(" (it has no groups).")
                                       : "; its groups: " + known + ".");
         return choice;

@@ -17,7 +17,7 @@ struct TSetupSwitches {
     bool help = false;               // /?: the box that lists the switches
     bool log = false;                // /LOG or /LOG="file": Setup.log is written
     std::string logFile;             // /LOG="file": the log's place; "" for the target folder
-    std::string targetDir;           // /DIR="folder", without a trailing backslash; "" when not given
+    std::string targetDir;           // /DIR="folder", no trailing backslash; "" when not given
     std::string language;            // /LANG=name; "" for the script's choice
     SetupType setupType = SetupType::None;   // /TYPE=name; None when not given
     bool hasComponents = false;              // /COMPONENTS was given

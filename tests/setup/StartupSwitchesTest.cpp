@@ -30,7 +30,8 @@ protected:
 // The switches' values against the script and this machine, each refused with what is wrong,
 // before anything is changed.
 TEST_F(StartupSwitchesTest, SwitchValuesAreCheckedAgainstTheScriptAndTheMachine) {
-    script_.LoadText("SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\nSET_GROUP_DATA(Sample pages|1|1|0|1|x|1)\r\n");
+    script_.LoadText("SET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+                     "SET_GROUP_DATA(Sample pages|1|1|0|1|x|1)\r\n");
     WriteFileBytes(scratch_ / "file", "in the way");
     struct Case {
         std::vector<std::string> arguments;
@@ -53,7 +54,8 @@ TEST_F(StartupSwitchesTest, SwitchValuesAreCheckedAgainstTheScriptAndTheMachine)
         std::vector<bool> groups;
         const std::string message = CheckSwitchValues(switches, script_, groups);
         if (*c.refusal) {
-            EXPECT_NE(message.find(c.refusal), std::string::npos) << c.arguments[0] << ": " << message;
+            EXPECT_NE(message.find(c.refusal), std::string::npos)
+                << c.arguments[0] << ": " << message;
             EXPECT_NE(message.find("Setup Aborted!"), std::string::npos) << message;
         } else {
             EXPECT_EQ(message, "") << c.arguments[0];

@@ -41,7 +41,8 @@ std::string FolderProblem(const std::string& dir) {
 
 std::vector<std::string> GroupNames(const TScript& script) {
     std::vector<std::string> names;
-    for (const TScriptGroup& group : script.Groups()) names.push_back(ParseGroupRow(group.data).name);
+    for (const TScriptGroup& group : script.Groups())
+        names.push_back(ParseGroupRow(group.data).name);
     return names;
 }
 
