@@ -116,9 +116,11 @@ bool DeveloperSwitch() {
     return on;
 }
 
-void RebootWindows() {
-    if (IsWinNT() && !EnableShutdownPrivilege()) return;
-    if (!ExitWindowsEx(EWX_REBOOT, 0)) TraceFailure("ExitWindowsEx", "reboot", GetLastError());
+bool RebootWindows() {
+    if (IsWinNT() && !EnableShutdownPrivilege()) return false;
+    if (ExitWindowsEx(EWX_REBOOT, 0)) return true;
+    TraceFailure("ExitWindowsEx", "reboot", GetLastError());
+    return false;
 }
 
 }  // namespace installer

@@ -31,7 +31,7 @@ bool ThemesActive();
 bool DeveloperSwitch();
 
 // Asks Windows to restart (no force). On the NT family the shutdown privilege is enabled
-// first; without it nothing happens.
-void RebootWindows();
+// first; without it nothing happens. True when Windows took the request.
+bool RebootWindows();
 
 }  // namespace installer

@@ -10,12 +10,21 @@ Form* Application::mainForm_ = nullptr;
 bool Application::terminated_ = false;
 std::string Application::helpFile_;
 
-int Application::Run(Form& mainForm) {
+int Application::Run(Form& mainForm) { return Loop(mainForm, true); }
+
+int Application::RunHidden(Form& mainForm) { return Loop(mainForm, false); }
+
+int Application::Loop(Form& mainForm, bool show) {
     mainForm_ = &mainForm;
     terminated_ = false;
     mainForm.SetMainForm(&Application::Terminate);
     SetExceptionOwner(&MainWindow);
-    mainForm.Show();
+    if (show) {
+        mainForm.Show();
+    } else {
+        if (mainForm.OnBeforeShow) mainForm.OnBeforeShow();
+        if (mainForm.OnShow) mainForm.OnShow();
+    }
     // Runs until the quit message itself arrives, so that none is left behind for a message
     // box shown after the loop.
     MSG message = {};

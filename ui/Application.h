@@ -14,6 +14,9 @@ public:
     // Shows `mainForm` and dispatches messages until it closes or Terminate() is called;
     // returns the exit code of the quit message.
     static int Run(Form& mainForm);
+    // The same for a run that nobody watches: the form's show handlers run as for its first
+    // show (what they start starts), but its window is never made visible.
+    static int RunHidden(Form& mainForm);
     // Dispatches every message waiting for this thread, then returns.
     static void ProcessMessages();
     // Ends the loop of Run() (posts the quit message).
@@ -43,6 +46,7 @@ public:
     static std::string ExeDir();
 
 private:
+    static int Loop(Form& mainForm, bool show);
     static void Dispatch(MSG& message);
     // The main form's window while Run() runs, else null: the exception dialog's owner.
     static HWND MainWindow();

@@ -20,6 +20,7 @@ enum class SetupOutcome {
     Cancelled = 2,   // the user left setup through the Exit Setup question
     Aborted = 3,     // an execute item asked to abort
     Failed = 4,      // the installation run failed (missing file, directory not created, ...)
+    RestartNeeded = 3010,   // the run completed; a restart it needs was not done
 };
 
 // A language text by section and key, with the text to use when the language has none.
@@ -96,6 +97,11 @@ struct TSetupSession {
     bool exitDialogOpen = false;     // the Exit Setup dialog is on screen; timers hold still
     bool wizardClosed = false;       // the wizard window has closed
     bool backgroundClosing = false;  // the background window is closing
+    bool restartStarted = false;     // Windows was asked to restart the computer
+    // Setup.log for lines from outside the wizard (the boxes an unattended run answers): the
+    // wizard's log from its header on; until then, and after the wizard, the lines wait.
+    std::function<void(const std::string&)> addLogLine;
+    std::vector<std::string> waitingLogLines;
 };
 
 }  // namespace setup

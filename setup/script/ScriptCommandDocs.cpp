@@ -52,7 +52,7 @@ constexpr ScriptCommandDoc kDocs[] = {
      "ends"},
 
     {C::SET_TARGET_DIR, kFiles, "path (folder macros allowed)",
-     "Proposed application (target) directory"},
+     "Proposed application (target) directory; the switch `/DIR=` gives another"},
     {C::SET_COMMON_DIR, kFiles, "path (folder macros allowed)", "Proposed common directory"},
     {C::SET_AUX_DIR, kFiles, "path (folder macros allowed)", "Proposed auxiliary directory"},
     {C::SET_RUN_TIME_DIR_1, kFiles, "record of 18 fields, beginning with `|`",
@@ -120,7 +120,7 @@ constexpr ScriptCommandDoc kDocs[] = {
      "The Complete page offers to restart the computer"},
     {C::SET_SILENT_SETUP, kWizard, "none (flag)",
      "No pages: the wizard starts at the copy page and closes when the run ends (an update run "
-     "sets it too)"},
+     "and the switches `/SILENT` and `/VERYSILENT` set it too)"},
     {C::SET_LANG_FLAG, kWizard, "number (default 1)",
      "2 picks a language file at start-up; any other value keeps the built-in English texts"},
     {C::SET_LANG_NAMES, kWizard, "language names, list beginning with `|`",
@@ -239,7 +239,7 @@ constexpr ScriptCommandDoc kDocs[] = {
     {C::SET_CREATE_UNINSTALL, kUninstall, "none (flag)",
      "Write `UnInstall.txt`, copy the uninstaller and register it with Windows"},
     {C::SET_CREATE_SETUP_LOG, kUninstall, "none (flag)",
-     "Write `Setup.log` in the target directory"},
+     "Write `Setup.log` in the target directory (the switch `/LOG` sets it too)"},
     {C::SET_COPY_TO_UNINSTALL, kUninstall, "none",
      "Every following line of the script goes unchanged into `UnInstall.txt` and is not read as "
      "a command"},

@@ -28,4 +28,30 @@ TUpdateFiles UpdateFilesFor(const std::string& switchValue) {
     return {ChangeFileExt(switchValue, ".original"), ChangeFileExt(switchValue, ".info")};
 }
 
+std::string LanguageMissingText(const std::string& name, const std::string& path) {
+    return "/LANG=" + name + ": the language has no file (" + path + ").\\n\\nSetup Aborted!";
+}
+
+SetupOutcome FinalOutcome(SetupOutcome outcome, bool restartPending) {
+    return outcome == SetupOutcome::Completed && restartPending ? SetupOutcome::RestartNeeded
+                                                                : outcome;
+}
+
+std::string UnattendedAnswerLine(const std::string& caption, const std::string& text,
+                                 const std::string& answer) {
+    std::string flat;
+    bool blank = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            blank = !flat.empty();
+            continue;
+        }
+        if (blank) flat += ' ';
+        blank = false;
+        flat += c;
+    }
+    return "Answered unattended: [" + caption + "] " + (flat.empty() ? "" : flat + " ") + "-> " +
+           answer;
+}
+
 }  // namespace setup

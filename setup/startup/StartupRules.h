@@ -3,6 +3,8 @@
 // messages and the update files of an update run. Pure: no windows.h.
 #include <string>
 
+#include "RunState.h"
+
 namespace setup {
 
 // Allowed when the setting is empty, or when "," + system + "," occurs in "," + setting + ","
@@ -21,5 +23,18 @@ struct TUpdateFiles {
     std::string info;
 };
 TUpdateFiles UpdateFilesFor(const std::string& switchValue);
+
+// /LANG names a language that has no file; `path` is where it was looked for.
+std::string LanguageMissingText(const std::string& name, const std::string& path);
+
+// The exit code's outcome: a completed run whose restart is still pending (a file waits for
+// it, or the script proposes one, and the computer was not restarted) ends with RestartNeeded,
+// so that a deployment tool schedules the restart.
+SetupOutcome FinalOutcome(SetupOutcome outcome, bool restartPending);
+
+// The Setup.log line of a question answered without being shown: its caption in brackets, its
+// text on one line (the box's line breaks and margins made single blanks), and the answer.
+std::string UnattendedAnswerLine(const std::string& caption, const std::string& text,
+                                 const std::string& answer);
 
 }  // namespace setup

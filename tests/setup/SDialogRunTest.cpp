@@ -14,6 +14,7 @@
 #include "SLang.h"
 #include "SScript.h"
 #include "ScriptedInteraction.h"
+#include "StartupSwitches.h"
 #include "SysInfo.h"
 #include "SysPaths.h"
 #include "Timer.h"
@@ -72,6 +73,7 @@ protected:
         EXPECT_TRUE(wizard_->CreateWizard());
         wizard_->SetScript(script_);
         wizard_->SetSourceDir(package_);
+        wizard_->SetPresetChoices(preset_);
         wizard_->PrepareWizard();
         wizard_->SetRunTimeDirs();
         EXPECT_FALSE(wizard_->SetupStartStep());
@@ -89,6 +91,7 @@ protected:
     std::string target_ = scratch_ / "Target";
     ui::ScriptedInteraction interaction_;
     TScript script_;
+    TPresetChoices preset_;   // what the command line chose
     std::unique_ptr<TSDialogForm> wizard_;
     std::vector<std::string> links_;
     std::vector<std::string> linkFolders_;   // removed after the links, innermost first
@@ -208,6 +211,31 @@ TEST_F(RunTest, MissingSourceStopsTheRunWithItsMessage) {
     EXPECT_TRUE(Contains(Log(), "  Copy File: " + target_ + "\\missing.txt ... File not Found!"));
     EXPECT_FALSE(FileExists(target_ + "\\a.txt"));
     EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
+}
+
+// /SUPPRESSMSGBOXES: the missing file's box takes its default answer without being shown, the
+// log that /LOG put elsewhere says so, and the run fails as it does when a person answers.
+TEST_F(RunTest, AnUnattendedRunAnswersItsBoxInTheLogAndFails) {
+    Package("a.txt", "a");
+    preset_.logPath = scratch_ / "unattended.log";
+    ui::UnattendedInteraction unattended([this](const ui::UnattendedAnswer& answer) {
+        LogUnattendedAnswer(wizard_->Session(), answer);
+    });
+    Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|2|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(missing.txt|a.txt)\r\n");
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Failed);
+    EXPECT_FALSE(wizard_->Visible());
+    EXPECT_TRUE(interaction_.Calls().empty());
+    const std::vector<std::string> log = ReadCrLfLines(scratch_ / "unattended.log");
+    EXPECT_TRUE(Contains(log, "  Copy File: " + target_ + "\\missing.txt ... File not Found!"));
+    EXPECT_TRUE(Contains(log, "Answered unattended: [Error] " + package_ +
+                                  "\\missing.txt File not found! Correct the problem and run "
+                                  "Setup once again! -> OK"));
+    EXPECT_FALSE(Contains(log, "Execute After Copy"));
+    EXPECT_FALSE(FileExists(target_ + "\\Setup.log"));
+    // The uninstall records name the log's usual place, where nothing is: the uninstall has
+    // nothing to remove there, and the file /LOG named stays the caller's.
+    EXPECT_TRUE(Contains(Script(), "REMOVE_FILE(" + target_ + "\\Setup.log);"));
 }
 
 TEST_F(RunTest, WithoutItsUninstallerNoUninstallEntryIsRegistered) {
@@ -408,6 +436,7 @@ TEST_F(RunTest, ConfirmedCancelStopsBeforeTheNextFileAndSkipsTheOperations) {
         EXPECT_TRUE(wizard_->CreateWizard());
         wizard_->SetScript(script_);
         wizard_->SetSourceDir(package_);
+        wizard_->SetPresetChoices(preset_);
         wizard_->PrepareWizard();
         wizard_->FormShow();
         return *wizard_;

@@ -9,6 +9,7 @@
 #include "Files.h"
 #include "SLang.h"
 #include "SScript.h"
+#include "StartupRules.h"
 #include "ScriptedInteraction.h"
 #include "SysInfo.h"
 #include "scratch_dir.h"
@@ -33,8 +34,10 @@ protected:
                          scriptText);
         wizard_ = std::make_unique<TSDialogForm>();
         EXPECT_TRUE(wizard_->CreateWizard());
+        if (session_) wizard_->SetSession(*session_);
         wizard_->SetScript(script_);
         wizard_->SetSourceDir(scratch_.Path());
+        wizard_->SetPresetChoices(preset_);
         wizard_->PrepareWizard();
         wizard_->SetRunTimeDirs();
         EXPECT_FALSE(wizard_->SetupStartStep());
@@ -51,6 +54,8 @@ protected:
     std::string target_ = scratch_ / "Target";
     ui::ScriptedInteraction interaction_;
     TScript script_;
+    TPresetChoices preset_;              // what the command line chose
+    TSetupSession* session_ = nullptr;   // the start-up code's session; none: the wizard's own
     std::unique_ptr<TSDialogForm> wizard_;
 };
 
@@ -325,6 +330,79 @@ TEST_F(WizardTest, SelectionFollowsTheSetupType) {
     wizard.NextButtonClick();
     EXPECT_EQ(wizard.ListView1.ItemIndex(), 0);
     EXPECT_EQ(wizard.Memo4.Text(), "The program\r\nitself");
+}
+
+// /DIR, /TYPE and /COMPONENTS: the pages start with what the command line chose, and the run
+// takes it from them.
+TEST_F(WizardTest, PresetChoicesWinOverWhatTheScriptStartsWith) {
+    const std::string groups = "SET_DIALOGS(SetupTypeDlg,CustomDlg)\r\nSET_SHOW_COMPACT_SETUP\r\n"
+                               "SET_GROUP_DATA(Program|1024|1|1|10|The program|1)\r\n"
+                               "SET_GROUP_DATA(Samples|512|1|0|5|Sample pages|0)\r\n"
+                               "SET_GROUP_DATA(Help|512|0|0|2|Help pages|1)\r\n";
+    struct Case {
+        SetupType type;
+        std::vector<bool> ticked;
+        const char* typeName;
+        const char* mask;
+        const char* names;
+    };
+    const Case cases[] = {
+        {SetupType::None, {}, "Typical", "110", "|Program|Samples|"},
+        {SetupType::Compact, {}, "Compact", "100", "|Program|"},
+        {SetupType::Custom, {}, "Custom", "101", "|Program|Help|"},
+        {SetupType::Custom, {false, true, false}, "Custom", "010", "|Samples|"},
+        {SetupType::Typical, {false, false, true}, "Typical", "110", "|Program|Samples|"},
+    };
+    for (const Case& c : cases) {
+        preset_ = TPresetChoices();
+        preset_.setupType = c.type;
+        preset_.groups = c.ticked;
+        preset_.targetDir = scratch_ / "Any Folder";
+        TSDialogForm& wizard = Open(groups);
+        const TRunChoices run = wizard.RunChoices();
+        EXPECT_EQ(run.setupTypeName, c.typeName) << c.mask;
+        EXPECT_EQ(wizard.SelectionMask(), c.mask) << c.typeName;
+        EXPECT_EQ(run.groupNames, c.names) << c.mask;
+        EXPECT_EQ(wizard.TargetDirEdit.Text(), scratch_ / "Any Folder");
+        EXPECT_EQ(run.targetDir, scratch_ / "Any Folder");
+    }
+}
+
+// /NORESTART: Finish on the restart variant of the Complete page, with "restart now" chosen,
+// does not restart; the exit code tells that the restart is still to come.
+TEST_F(WizardTest, NoRestartLeavesTheRestartChoiceUndone) {
+    preset_.noRestart = true;
+    TSDialogForm& wizard = Open("SET_DIALOGS(CompleteDlg)\r\nSET_PROPOSE_RESTART\r\n");
+    wizard.SetVisible(true);
+    ASSERT_TRUE(wizard.GroupBox2.Visible());
+    ASSERT_TRUE(wizard.RadioButton1.Checked());
+    wizard.NextButtonClick();
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_FALSE(wizard.Session().restartStarted);
+    EXPECT_TRUE(wizard.Run().restartNeeded);
+    EXPECT_EQ(FinalOutcome(wizard.Run().outcome, wizard.Run().restartNeeded),
+              SetupOutcome::RestartNeeded);
+}
+
+// Lines logged before the wizard had a log (the boxes an unattended start-up answered) follow
+// its header; later ones go straight in, and none once the wizard is gone.
+TEST_F(WizardTest, WaitingLogLinesFollowTheHeader) {
+    TSetupSession session;
+    session_ = &session;
+    session.waitingLogLines = {"Answered unattended: [Error] early -> OK"};
+    preset_.logPath = scratch_ / "elsewhere.log";
+    Open("SET_DIALOGS(WelcomeDlg)\r\nSET_CREATE_SETUP_LOG\r\n");
+    ASSERT_TRUE(static_cast<bool>(session.addLogLine));
+    session.addLogLine("Answered unattended: [Attention] later -> OK");
+    const std::vector<std::string> log = testsupport::ReadCrLfLines(scratch_ / "elsewhere.log");
+    ASSERT_GE(log.size(), 12u);
+    EXPECT_EQ(log[0], "Setup Log of: Korvan Suite");
+    EXPECT_EQ(log[10], "Answered unattended: [Error] early -> OK");
+    EXPECT_EQ(log.back(), "Answered unattended: [Attention] later -> OK");
+    EXPECT_TRUE(session.waitingLogLines.empty());
+    EXPECT_FALSE(FileExists(target_ + "\\Setup.log"));
+    wizard_.reset();
+    EXPECT_FALSE(static_cast<bool>(session.addLogLine));
 }
 
 TEST_F(WizardTest, EveryGroupIsInstalledWithoutTypeAndComponentsPages) {

@@ -138,4 +138,24 @@ TEST_F(SLang, ReloadingReleasesTheEarlierFile) {
     EXPECT_EQ(LangCharset(), 0);
 }
 
+// /LANG: the file of that name whatever the script and the user's language say; English needs
+// no file, any other name does.
+TEST_F(SLang, ANamedLanguageIsLoadedOrRefused) {
+    Write("German", LangFile(OtherLangId(), "&Weiter >", 161));
+    EXPECT_TRUE(LoadLanguageNamed("German", dir.Path()));
+    EXPECT_EQ(LangText("Buttons", "Next"), "&Weiter >");
+    EXPECT_EQ(LangCharset(), 161);
+
+    EXPECT_FALSE(LoadLanguageNamed("French", dir.Path()));
+    EXPECT_EQ(LanguageFileOf("French", dir.Path()), dir / "LANG\\French.lng");
+    EXPECT_EQ(LangText("Buttons", "Next"), "&Next >");
+    EXPECT_EQ(LangCharset(), 0);
+
+    EXPECT_TRUE(LoadLanguageNamed("english", dir.Path()));
+    EXPECT_EQ(LangText("Buttons", "Next"), "&Next >");
+    Write("English", LangFile(9, "English file"));
+    EXPECT_TRUE(LoadLanguageNamed("English", dir.Path()));
+    EXPECT_EQ(LangText("Buttons", "Next"), "English file");
+}
+
 }  // namespace

@@ -54,4 +54,31 @@ TEST(FolderMacros, ExactlyTheSixTokensCaseSensitive) {
     EXPECT_EQ(ExpandFolderMacros("\\\\server\\\\share", dirs), "\\\\server\\share");
 }
 
+TEST(FinalOutcome, ACompletedRunWithARestartToComeEndsWith3010) {
+    struct Case {
+        SetupOutcome outcome;
+        bool restartPending;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {SetupOutcome::Completed, false, 0},  {SetupOutcome::Completed, true, 3010},
+        {SetupOutcome::Failed, true, 4},      {SetupOutcome::Cancelled, true, 2},
+        {SetupOutcome::Aborted, true, 3},     {SetupOutcome::Refused, false, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<int>(FinalOutcome(c.outcome, c.restartPending)), c.exitCode)
+            << static_cast<int>(c.outcome) << " " << c.restartPending;
+    }
+}
+
+TEST(UnattendedAnswerLine, TheBoxOnOneLineWithItsAnswer) {
+    // A box's text as the message boxes lay it out: blank lines, margins of 20 blanks, CR LF.
+    const std::string body = "\r\n\r\nC:\\Pkg\\a.txt                    \r\n"
+                             "File not found!                    \r\n\r\n";
+    EXPECT_EQ(UnattendedAnswerLine("Error", body, "OK"),
+              "Answered unattended: [Error] C:\\Pkg\\a.txt File not found! -> OK");
+    EXPECT_EQ(UnattendedAnswerLine("ExitSetup", "", "Cancel"),
+              "Answered unattended: [ExitSetup] -> Cancel");
+}
+
 }  // namespace

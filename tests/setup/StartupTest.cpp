@@ -94,4 +94,12 @@ TEST_F(StartupTest, MissingUpdateFilesGiveAnOrdinaryRun) {
     EXPECT_FALSE(script_.Flag(ScriptCommand::SET_SILENT_SETUP));
 }
 
+TEST_F(StartupTest, ALanguageWithoutItsFileIsRefusedAndEnglishNeedsNone) {
+    WriteFileBytes(scriptPath_, "SET_PROG_NAME(Korvan)\r\n");
+    const std::string refused = CheckStartup(scriptPath_, script_, "Klingon");
+    EXPECT_EQ(refused.rfind("/LANG=Klingon: the language has no file (", 0), 0u) << refused;
+    EXPECT_NE(refused.find("Klingon.lng)"), std::string::npos) << refused;
+    EXPECT_EQ(CheckStartup(scriptPath_, script_, "English"), "");
+}
+
 }  // namespace

@@ -117,29 +117,54 @@ registered_value() {
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
-# run_quiet_uninstall COMMAND: runs the entry's QuietUninstallString as Windows would, through
-# the command processor, answering nothing; prints the uninstaller's exit code, or "hung" when
-# it has not ended after 60 s (a box nobody answers).
-run_quiet_uninstall() {
-  local pid code
+# stop_tree PID: ends a process started in the background here and every process below it (a
+# Windows program runs under the wine-run script and its shell, and starts its own children).
+stop_tree() {
+  local child
+  for child in $(pgrep -P "$1"); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null
+  return 0
+}
+
+# start_windows_command COMMAND OUT: starts a command line as Windows (or a deployment tool)
+# runs it, through the command processor, in the background (its process id in started_pid);
+# the processor's report of the exit code goes to OUT, for windows_exit_code.
+start_windows_command() {
   write_uninstall_batch "$1"
-  printf 'exit %%errorlevel%%\r\n' >>"$build_dir/wineprefix/drive_c/korvan-uninstall.bat"
-  wine_run cmd.exe /c "$uninstall_batch" </dev/null >/dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || break
+  printf 'echo exit code %%errorlevel%%\r\n' >>"$build_dir/wineprefix/drive_c/korvan-uninstall.bat"
+  wine_run cmd.exe /c "$uninstall_batch" </dev/null >"$2" 2>/dev/null &
+  started_pid=$!
+}
+# windows_exit_code OUT: the program's exit code as Windows reports it (all 32 bits: 3010 stays
+# 3010, where a Linux exit status would keep 194).
+windows_exit_code() { tr -d '\r' <"$1" | sed -n 's/^exit code \(-\{0,1\}[0-9]*\)$/\1/p' | tail -1; }
+
+# run_windows_command COMMAND [SECONDS]: runs a command line as start_windows_command does,
+# answering nothing, and prints its exit code, or "hung" when it has not ended after SECONDS
+# (default 60; a box nobody answers).
+run_windows_command() {
+  local seconds=${2:-60} out
+  out=$(mktemp)
+  start_windows_command "$1" "$out"
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$started_pid" 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 "$pid" 2>/dev/null; then
-    pkill -P "$pid" 2>/dev/null
-    kill "$pid" 2>/dev/null
+  if kill -0 "$started_pid" 2>/dev/null; then
+    stop_tree "$started_pid"
+    wait "$started_pid" 2>/dev/null
     echo hung
   else
-    wait "$pid"
-    echo $?
+    wait "$started_pid"
+    windows_exit_code "$out"
   fi
+  rm -f "$out"
   remove_uninstall_batch
 }
+
+# run_quiet_uninstall COMMAND: runs the entry's QuietUninstallString as Windows would; prints the
+# uninstaller's exit code, or "hung" when it has not ended after 60 s.
+run_quiet_uninstall() { run_windows_command "$1" 60; }
 
 # wait_removed PATH [SECONDS]: waits until PATH is gone (an uninstaller removing itself).
 wait_removed() {
@@ -148,4 +173,24 @@ wait_removed() {
     sleep 0.5
   done
   [[ ! -e $1 ]]
+}
+
+# An execute item without conditions: the event, one execution, its two parameters and a
+# description. Record fields are separated by ",", parameters by ";", the two by "|".
+execute_item() {
+  local event=$1 execution=$2 parameter1=$3 parameter2=$4 description=$5
+  local record=() parameters=() i
+  for i in $(seq 0 20); do record[i]=""; done
+  for i in $(seq 0 14); do parameters[i]=""; done
+  record[1]=$description
+  record[2]=$event
+  record[4]=1
+  record[19]=1
+  record[20]=$execution
+  parameters[13]=$parameter1
+  parameters[14]=$parameter2
+  local IFS=,
+  local record_text=",${record[*]},"
+  IFS=";"
+  echo "SET_PERFORM_EXECUTE_OP(|$record_text|;${parameters[*]};|);"
 }

@@ -90,4 +90,38 @@ TEST(Application, RunEndsWhenTheMainFormClosesAndLeavesNoQuitBehind) {
     EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }
 
+TEST(Application, RunHiddenStartsWhatTheShowStartsButNeverShowsTheWindow) {
+    ui::Form form;
+    ui::FormArgs args;
+    args.caption = "Unwatched";
+    ASSERT_TRUE(form.Create(args));
+    int shows = 0;
+    bool visibleWhileRunning = true;
+    // The show handler starts the work, as Setup's copy page starts its run.
+    form.OnShow = [&] {
+        ++shows;
+        SetTimer(form.Handle(), 1, 10, nullptr);
+    };
+    form.OnTimer = [&](UINT_PTR) {
+        KillTimer(form.Handle(), 1);
+        visibleWhileRunning = form.Visible();
+        form.Close();
+    };
+    EXPECT_EQ(ui::Application::RunHidden(form), 0);
+    EXPECT_EQ(shows, 1);
+    EXPECT_FALSE(visibleWhileRunning);
+    EXPECT_EQ(ui::Application::MainForm(), nullptr);
+}
+
+TEST(Application, RunHiddenEndsWhenTheShowHandlerClosesTheFormAtOnce) {
+    ui::Form form;
+    ui::FormArgs args;
+    args.caption = "Closed at once";
+    ASSERT_TRUE(form.Create(args));
+    form.OnShow = [&] { form.Close(); };
+    EXPECT_EQ(ui::Application::RunHidden(form), 0);
+    MSG message;
+    EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
 }  // namespace

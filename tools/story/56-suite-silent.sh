@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The same package installed silently (a copy with SET_SILENT_SETUP appended: no wizard, the
-# copy page alone) and removed through the silent uninstall command of its uninstall entry
-# (QuietUninstallString), as deployment tools remove it: no question, no window, exit code 0.
-# The prefix before and after must be equal but for what the package keeps on purpose.
+# The same package installed silently, as deployment tools install it: Setup.exe /VERYSILENT
+# /DIR="C:\Program Files\Korvan" (no window at all; exit code 0), and removed through the
+# silent uninstall command of its uninstall entry (QuietUninstallString), as deployment tools
+# remove it: no question, no window, exit code 0. The prefix before and after must be equal but
+# for what the package keeps on purpose.
 set -uo pipefail
 source "$KORVAN_ROOT/tools/story/suite-package.sh"
 

@@ -1,6 +1,11 @@
 # Shared by the steps that install the suite from its own package (tools/story/5N-*.sh): where
 # the package, the installation and the step's files are, and what a step needs before it runs
-# alone. Sourced, not run (tools/main-job runs only the numbered scripts).
+# alone. Sourced, not run (tools/main-job runs only the numbered scripts). A test runs steps in
+# another place with:
+#   KORVAN_SUITE_DIR=WINPATH   the installation folder (default C:\Program Files\Korvan, the
+#                              script's own), given to Setup with /DIR=
+#   KORVAN_SUITE_DIST=DIR      the package (default dist/)
+#   KORVAN_SUITE_WORK=DIR      what the steps hand on (default build/story/suite-package)
 root=${KORVAN_ROOT:?}
 tree=${KORVAN_RUN_TREE:?}
 arch=$tree
@@ -11,15 +16,16 @@ source "$root/tests/support/e2e.sh"
 
 shots=${KORVAN_SHOTS:-$build_dir/screenshots}
 sim="$root/build/host/module_sim/korvan-sim"
-dist="$root/dist"
+dist=${KORVAN_SUITE_DIST:-$root/dist}
 drive_c="$build_dir/wineprefix/drive_c"
 product="Korvan Suite"
 entry="HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
-target_win='C:\Program Files\Korvan'
-target="$drive_c/Program Files/Korvan"
+target_win=${KORVAN_SUITE_DIR:-'C:\Program Files\Korvan'}
+target_rest=${target_win#[Cc]:\\}
+target="$drive_c/${target_rest//\\//}"
 # What the steps hand on to the next one: the prefix before the installation, and the image
 # the module received in the download.
-work="$root/build/story/suite-package"
+work=${KORVAN_SUITE_WORK:-$root/build/story/suite-package}
 before="$work/before.snapshot"
 downloaded_image="$work/downloaded.bin"
 mkdir -p "$work" "$shots"
@@ -47,16 +53,12 @@ ensure_before_snapshot() {
   prefix_snapshot "$before"
 }
 
-# install_silently: a copy of the package with SET_SILENT_SETUP appended, run from outside the
-# prefix as from a separate medium; prints Setup's exit code and fails on a non-zero one.
+# install_silently [SWITCH...]: the package's Setup.exe with /VERYSILENT and /DIR= the
+# installation folder (and the switches given), run from outside the prefix as from a separate
+# medium, as a deployment tool runs it; prints Setup's exit code and fails on a non-zero one.
 install_silently() {
-  local copy="$work/silent-package" code
-  rm -rf "$copy"
-  cp -r "$dist" "$copy"
-  printf 'SET_SILENT_SETUP\r\n' >>"$copy/Setup.txt"
-  wine_run "$copy/Setup.exe" </dev/null
-  code=$?
-  rm -rf "$copy"
+  local code
+  code=$(run_windows_command "\"$(win_path "$dist/Setup.exe")\" /VERYSILENT /DIR=\"$target_win\" $*" 300)
   expect "silent Setup's exit code" "$code" 0
   [[ $code == 0 ]]
 }

@@ -56,6 +56,7 @@ void TSMainForm::FormShow() {
     wizard_->SetSession(*session_);
     wizard_->SetScript(*Script);
     wizard_->SetPresetDirs(presetDirs_);
+    wizard_->SetPresetChoices(presetChoices_);
     if (!sourceDir_.empty()) wizard_->SetSourceDir(sourceDir_);
     wizard_->SetBackground(this);
     RECT client = {0, 0, ClientWidth(), ClientHeight()};

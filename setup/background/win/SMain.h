@@ -27,6 +27,7 @@ public:
     TSetupSession& Session() const { return *session_; }
     void SetScript(TScript& script) { Script = &script; }
     void SetPresetDirs(const TPresetDirs& dirs) { presetDirs_ = dirs; }
+    void SetPresetChoices(const TPresetChoices& choices) { presetChoices_ = choices; }
     // The folder the package's files are taken from; by default the program's own.
     void SetSourceDir(const std::string& dir) { sourceDir_ = dir; }
     // The wizard, once the first show has created it.
@@ -54,6 +55,7 @@ private:
     TSetupSession* session_ = &ownSession_;
     std::unique_ptr<TSDialogForm> wizard_;
     TPresetDirs presetDirs_;
+    TPresetChoices presetChoices_;
     std::string sourceDir_;
 };
 

@@ -11,6 +11,7 @@
 #include "SScript.h"
 #include "SysPaths.h"
 #include "TextFile.h"
+#include "Utils.h"
 
 namespace setup {
 
@@ -50,6 +51,28 @@ std::string ReadWholeFile(const std::string& path) {
     return text;
 }
 
+std::string LanguageDir(const std::string& programDir) {
+    return LanguageDirOf(programDir,
+                         [](const std::string& langDir) { return DirectoryExists(langDir); });
+}
+
+// Takes the file as the chosen language; the debug channel tells which it was.
+void LoadLanguageFile(const std::string& path) {
+    Languages& state = State();
+    std::cout << path << std::endl;
+    state.chosen.Parse(ReadWholeFile(path));
+    state.hasChosen = true;
+    state.charset = LangFileCharset(state.chosen);
+    std::cout << state.charset << std::endl;
+}
+
+void ForgetChosenLanguage() {
+    Languages& state = State();
+    state.chosen.Clear();
+    state.hasChosen = false;
+    state.charset = 0;
+}
+
 int LangIdInFile(const std::string& path) {
     char buffer[2048] = {};
     GetPrivateProfileStringA("General", "LangID", "", buffer, sizeof buffer, path.c_str());
@@ -79,28 +102,29 @@ int UserLangId() { return State().userLangId; }
 void LoadLanguage(const TScript& script) { LoadLanguageFrom(script, ExeDir(false)); }
 
 void LoadLanguageFrom(const TScript& script, const std::string& programDir) {
-    Languages& state = State();
-    state.chosen.Clear();
-    state.hasChosen = false;
-    state.charset = 0;
-
-    const std::string dir = LanguageDirOf(
-        programDir, [](const std::string& langDir) { return DirectoryExists(langDir); });
+    ForgetChosenLanguage();
+    const std::string dir = LanguageDir(programDir);
     if (script.Number(ScriptCommand::SET_LANG_FLAG) != 2) return;
 
     const std::string name = ChooseLanguageName(
-        script.Text(ScriptCommand::SET_LANG_NAMES), state.userLangId,
+        script.Text(ScriptCommand::SET_LANG_NAMES), UserLangId(),
         [&dir](const std::string& candidate) { return LangIdInFile(dir + candidate + ".lng"); },
         FileExists(dir + "English.lng"));
-    if (name.empty()) return;
+    if (!name.empty()) LoadLanguageFile(dir + name + ".lng");
+}
 
-    const std::string path = dir + name + ".lng";
-    // The debug channel tells which language was taken.
-    std::cout << path << std::endl;
-    state.chosen.Parse(ReadWholeFile(path));
-    state.hasChosen = true;
-    state.charset = LangFileCharset(state.chosen);
-    std::cout << state.charset << std::endl;
+std::string LanguageFileOf(const std::string& name, const std::string& programDir) {
+    return LanguageDir(programDir) + name + ".lng";
+}
+
+bool LoadLanguageNamed(const std::string& name, const std::string& programDir) {
+    ForgetChosenLanguage();
+    const std::string path = LanguageFileOf(name, programDir);
+    if (FileExists(path)) {
+        LoadLanguageFile(path);
+        return true;
+    }
+    return EqualText(name, "English");
 }
 
 }  // namespace setup

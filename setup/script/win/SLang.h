@@ -25,6 +25,13 @@ void LoadLanguage(const TScript& script);
 // The same with the program's folder given.
 void LoadLanguageFrom(const TScript& script, const std::string& programDir);
 
+// The /LANG switch: loads the language file of that name from the same folder, whatever the
+// script would choose. "English" without a file keeps the built-in text. False, with nothing
+// loaded, when there is no such file.
+bool LoadLanguageNamed(const std::string& name, const std::string& programDir);
+// Where that file is looked for.
+std::string LanguageFileOf(const std::string& name, const std::string& programDir);
+
 // The primary language of the user's locale noted at start-up (9 for English).
 int UserLangId();
 

@@ -1,6 +1,9 @@
 #include "Startup.h"
 
 #include <commctrl.h>
+#include <stdlib.h>
+
+#include <memory>
 
 #include "Application.h"
 #include "Files.h"
@@ -22,11 +25,40 @@ namespace setup {
 
 using namespace installer;
 
-std::string CheckStartup(const std::string& scriptPath, TScript& script) {
+namespace {
+
+std::vector<std::string> Arguments() {
+    return std::vector<std::string>(__argv + 1, __argv + __argc);
+}
+
+SetupOutcome Refuse(const std::string& text) {
+    TopErrorBox(nullptr, text);
+    return SetupOutcome::Refused;
+}
+
+SetupOutcome RunBackground(TSetupSession& session, TScript& script, const TWizardStart& start) {
+    TSMainForm background;
+    if (!background.CreateBackground()) return SetupOutcome::Failed;
+    background.SetSession(session);
+    background.SetScript(script);
+    background.SetPresetDirs(start.dirs);
+    background.SetPresetChoices(start.choices);
+    ui::Application::Run(background);
+    return session.run.outcome;
+}
+
+}  // namespace
+
+std::string CheckStartup(const std::string& scriptPath, TScript& script,
+                         const std::string& language) {
     if (!FileExists(scriptPath)) return ScriptMissingText(scriptPath);
     script.SetErrorSink([](const std::string& message) { ErrorBox(message); });
     script.Load(scriptPath);
-    LoadLanguage(script);
+    if (language.empty()) {
+        LoadLanguage(script);
+    } else if (!LoadLanguageNamed(language, ExeDir(false))) {
+        return LanguageMissingText(language, LanguageFileOf(language, ExeDir(false)));
+    }
     if (!SystemAllowed(script.Text(ScriptCommand::SET_ALLOWED_OS), OsShortName())) {
         return SystemNotAllowedText(script.Text(ScriptCommand::SET_PROG_NAME), OsShortName());
     }
@@ -53,27 +85,22 @@ TUpdateRun ReadUpdateFiles(const std::string& switchValue, TScript& script) {
     return update;
 }
 
-SetupOutcome RunWizard(TSetupSession& session, TScript& script, const TUpdateRun& update) {
+SetupOutcome RunWizard(TSetupSession& session, TScript& script, const TWizardStart& start) {
     TSDialogForm wizard;
     if (!wizard.CreateWizard()) return SetupOutcome::Failed;
     wizard.SetSession(session);
     wizard.SetScript(script);
-    wizard.SetPresetDirs(update.dirs);
+    wizard.SetPresetDirs(start.dirs);
+    wizard.SetPresetChoices(start.choices);
     wizard.PrepareWizard();
     wizard.SetRunTimeDirs();
     if (wizard.SetupStartStep()) return SetupOutcome::Aborted;
-    wizard.SetHidden(update.background);
-    ui::Application::Run(wizard);
-    return session.run.outcome;
-}
-
-SetupOutcome RunBackground(TSetupSession& session, TScript& script, const TUpdateRun& update) {
-    TSMainForm background;
-    if (!background.CreateBackground()) return SetupOutcome::Failed;
-    background.SetSession(session);
-    background.SetScript(script);
-    background.SetPresetDirs(update.dirs);
-    ui::Application::Run(background);
+    wizard.SetHidden(start.hidden || start.neverShown);
+    if (start.neverShown) {
+        ui::Application::RunHidden(wizard);
+    } else {
+        ui::Application::Run(wizard);
+    }
     return session.run.outcome;
 }
 
@@ -90,25 +117,52 @@ void RunAfterSetup(const TAfterSetup& after) {
     }
 }
 
+SetupOutcome RunSetupWith(const TSetupSwitches& switches, TSetupSession& session) {
+    if (!switches.error.empty()) return Refuse(switches.error);
+    if (switches.help) {
+        TopMessageBox(nullptr, "Setup", SetupSwitchesText(), MB_OK | MB_ICONINFORMATION);
+        return SetupOutcome::Completed;
+    }
+    TScript script;
+    std::vector<bool> groups;
+    std::string error = CheckStartup(ScriptFileName(true), script, switches.language);
+    if (error.empty()) error = CheckSwitchValues(switches, script, groups);
+    if (!error.empty()) return Refuse(error);
+
+    const TUpdateRun update = ReadUpdateFiles(switches.originalInfoFile, script);
+    const TWizardStart start =
+        ApplySwitches(switches, groups, update.dirs, update.background, script);
+    // A background update and /VERYSILENT run hidden, without the background window the script
+    // may ask for.
+    const bool background = script.Flag(ScriptCommand::SET_SETUP_BACKGROUND) &&
+                            !start.hidden && !start.neverShown;
+    const SetupOutcome outcome = background ? RunBackground(session, script, start)
+                                            : RunWizard(session, script, start);
+    RunAfterSetup(session.run.afterSetup);
+    const bool restartWanted =
+        session.run.restartNeeded ||
+        (session.run.runCompleted && script.Flag(ScriptCommand::SET_PROPOSE_RESTART));
+    return FinalOutcome(outcome, restartWanted && !session.restartStarted);
+}
+
 int RunSetup() {
     BindDebugChannel();
     LoadBuiltInLanguage();
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
-    TScript script;
-    const std::string error = CheckStartup(ScriptFileName(true), script);
-    if (!error.empty()) {
-        TopErrorBox(nullptr, error);
-        return static_cast<int>(SetupOutcome::Refused);
-    }
-    const TUpdateRun update = ReadUpdateFiles(SwitchValue("/OriginalInfoFile="), script);
+    const TSetupSwitches switches = ParseSetupSwitches(Arguments());
     TSetupSession session;
-    // A background update runs hidden, without the background window the script may ask for.
-    const bool background = script.Flag(ScriptCommand::SET_SETUP_BACKGROUND) && !update.background;
-    const SetupOutcome outcome = background ? RunBackground(session, script, update)
-                                            : RunWizard(session, script, update);
-    RunAfterSetup(session.run.afterSetup);
+    // Nobody is there to answer a box: each takes its default answer, written to the log.
+    std::unique_ptr<ui::UnattendedInteraction> unattended;
+    if (switches.Unattended()) {
+        unattended = std::make_unique<ui::UnattendedInteraction>(
+            [&session](const ui::UnattendedAnswer& answer) {
+                LogUnattendedAnswer(session, answer);
+            });
+    }
+    const SetupOutcome outcome = RunSetupWith(switches, session);
+    WriteWaitingLogLines(session, switches.logFile);
     return static_cast<int>(outcome);
 }
 

@@ -61,7 +61,10 @@ TSDialogForm::TSDialogForm() {
     OnClose = [this] { FormClose(); };
 }
 
-TSDialogForm::~TSDialogForm() = default;
+TSDialogForm::~TSDialogForm() {
+    // The session outlives the wizard: its log lines wait again.
+    session_->addLogLine = nullptr;
+}
 
 bool TSDialogForm::CreateWizard() {
     ui::FormArgs args;

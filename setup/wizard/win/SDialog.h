@@ -45,6 +45,16 @@ struct TPresetDirs {
     std::string auxiliary;
 };
 
+// What Setup's command line chooses for the pages and the end of setup; the defaults leave
+// everything as the script has it.
+struct TPresetChoices {
+    std::string targetDir;                   // /DIR: the Destination page's folder
+    SetupType setupType = SetupType::None;   // /TYPE (Custom for /COMPONENTS); None: the script's
+    std::vector<bool> groups;                // /COMPONENTS: the rows ticked; empty: as they start
+    std::string logPath;                     // /LOG="file": Setup.log's place; "": the target's
+    bool noRestart = false;                  // /NORESTART: the restart choice is not acted on
+};
+
 class TSDialogForm : public ui::Form, public TRunWindow {
 public:
     TSDialogForm();
@@ -60,6 +70,8 @@ public:
     void SetSession(TSetupSession& session) { session_ = &session; }
     void SetScript(TScript& script) { Script = &script; }
     void SetPresetDirs(const TPresetDirs& dirs) { presetDirs_ = dirs; }
+    // Applied to the pages by PrepareWizard, after the script's own values.
+    void SetPresetChoices(const TPresetChoices& choices) { presetChoices_ = choices; }
     // The folder the package's files are taken from; by default the program's own.
     void SetSourceDir(const std::string& dir) { sourceDir_ = dir; }
     void PrepareWizard();
@@ -245,6 +257,7 @@ private:
     void FillComponentList();
     void FillAssociationList();
     void FillUserFields();
+    void ApplyPresetChoices();
     void LoadLicenseAndReadme();
     void ShowPageContents(const TPageInfo& page);
     void ShowUserPage();
@@ -262,6 +275,7 @@ private:
     void SetPagePicture(const std::string& key);
     void RestoreDefaultPicture();
     void ShowReadme();
+    void TakeOverWaitingLogLines();
     std::vector<bool> TickedGroups() const;
     // Run (SDialogRun.cpp)
     std::vector<std::string> TickedAssociations() const;
@@ -278,6 +292,7 @@ private:
     ui::ProgressBar* runProgress_ = &ProgressBar1;   // the bar the run drives
     ui::Form* background_ = nullptr;
     TPresetDirs presetDirs_;
+    TPresetChoices presetChoices_;
     std::string sourceDir_;
     std::array<std::string, 4> linkNames_;
     std::string lastPicture_;

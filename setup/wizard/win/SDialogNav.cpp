@@ -30,6 +30,7 @@ void TSDialogForm::PrepareWizard() {
     machine_ = std::make_unique<TWindowsMachine>(*ExecDll);
     run_ = std::make_unique<TRunSequence>(*Script, Run(), *machine_, *this);
     WriteLogHeader();
+    TakeOverWaitingLogLines();
     FillTexts();
     LoadLicenseAndReadme();
     TargetDirEdit.SetText(presetDirs_.target.empty()
@@ -50,6 +51,16 @@ void TSDialogForm::PrepareWizard() {
     FillComponentList();
     FillAssociationList();
     FillUserFields();
+    ApplyPresetChoices();
+}
+
+// From its header on, Setup.log takes the lines that come from outside the wizard: those
+// that waited for it first.
+void TSDialogForm::TakeOverWaitingLogLines() {
+    TSetupSession& session = Session();
+    session.addLogLine = [this](const std::string& line) { AddLogLine(line); };
+    for (const std::string& line : session.waitingLogLines) AddLogLine(line);
+    session.waitingLogLines.clear();
 }
 
 void TSDialogForm::SetRunTimeDirs() {
@@ -231,7 +242,8 @@ void TSDialogForm::FinishSetup() {
         ShowReadme();
     }
     if (Run().restartNeeded && RadioButton1.Checked()) {
-        RebootWindows();
+        // With /NORESTART the exit code tells the caller that the restart is still to come.
+        if (!presetChoices_.noRestart) Session().restartStarted = RebootWindows();
     } else if (LaunchCheckBox.Checked()) {
         Run().afterSetup.launchProgram =
             ExpandFolderMacros(Script->Text(ScriptCommand::SET_PROG_EXE_NAME));

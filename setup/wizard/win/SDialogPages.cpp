@@ -1,4 +1,6 @@
 // TSDialogForm: what each page shows, how its controls are filled, laid out and read back.
+#include <algorithm>
+
 #include "ConfirmSummary.h"
 #include "Ctrls.h"
 #include "Files.h"
@@ -183,6 +185,19 @@ void TSDialogForm::FillUserFields() {
         CompanyEdit.SetTop(NameEdit.Top());
         Label12.SetTop(Label11.Top());
     }
+}
+
+void TSDialogForm::ApplyPresetChoices() {
+    const TPresetChoices& preset = presetChoices_;
+    if (!preset.targetDir.empty()) TargetDirEdit.SetText(preset.targetDir);
+    if (preset.setupType != SetupType::None) {
+        TypicalRadioButton.SetChecked(preset.setupType == SetupType::Typical);
+        CompactRadioButton.SetChecked(preset.setupType == SetupType::Compact);
+        CustomRadioButton.SetChecked(preset.setupType == SetupType::Custom);
+    }
+    const int rows = std::min(ListView1.ItemCount(), static_cast<int>(preset.groups.size()));
+    for (int row = 0; row < rows; ++row) ListView1.SetChecked(row, preset.groups[row]);
+    RefreshSpaceFigures();
 }
 
 void TSDialogForm::LayOutSetupTypes() {

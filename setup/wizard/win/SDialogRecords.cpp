@@ -22,7 +22,9 @@ std::string NowText() {
 
 }  // namespace
 
-std::string TSDialogForm::SetupLogPath() const { return TargetDir(true) + "Setup.log"; }
+std::string TSDialogForm::SetupLogPath() const {
+    return presetChoices_.logPath.empty() ? TargetDir(true) + "Setup.log" : presetChoices_.logPath;
+}
 
 void TSDialogForm::AddLogLine(const std::string& text) {
     if (!Script || !Script->Flag(ScriptCommand::SET_CREATE_SETUP_LOG)) return;

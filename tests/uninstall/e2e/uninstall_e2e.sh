@@ -103,26 +103,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# An execute item without conditions: the event, one execution, its two parameters and a
-# description. Record fields are separated by ",", parameters by ";", the two by "|".
-execute_item() {
-  local event=$1 execution=$2 parameter1=$3 parameter2=$4 description=$5
-  local record=() parameters=() i
-  for i in $(seq 0 20); do record[i]=""; done
-  for i in $(seq 0 14); do parameters[i]=""; done
-  record[1]=$description
-  record[2]=$event
-  record[4]=1
-  record[19]=1
-  record[20]=$execution
-  parameters[13]=$parameter1
-  parameters[14]=$parameter2
-  local IFS=,
-  local record_text=",${record[*]},"
-  IFS=";"
-  echo "SET_PERFORM_EXECUTE_OP(|$record_text|;${parameters[*]};|);"
-}
-
 # The header Setup writes, with texts that differ from the window's built-in ones.
 script_header() {
   cat <<EOF
