@@ -60,7 +60,9 @@ bool CreateAssociation(const std::string& typeKey, const std::string& descriptio
 }
 
 bool RemoveAssociation(const std::string& typeKey, const std::string& extension) {
-    DeleteClassesKey(typeKey);
+    // The file type goes with its open command: the plain deletion would keep it on the NT
+    // family, pointing at the program just removed.
+    if (!typeKey.empty()) DeleteRegKey("HKEY_CLASSES_ROOT\\" + typeKey);
     DeleteClassesKey(WithDot(extension));
     associationChanged = true;
     return true;

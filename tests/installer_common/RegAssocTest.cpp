@@ -41,6 +41,8 @@ TEST_F(RegAssocTest, ItemQuotesTheProgramAndAddsTheFileArgument) {
     ASSERT_TRUE(Associate(item, false));
     EXPECT_TRUE(AssociationChanged());
     EXPECT_EQ(ClassesText(".korvantest"), "<no key>");
+    // The file type and its open command go too: none is left pointing at a removed program.
+    EXPECT_EQ(ClassesText("KorvanTest.Document"), "<no key>");
 }
 
 TEST_F(RegAssocTest, CommandForms) {

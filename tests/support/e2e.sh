@@ -1,12 +1,18 @@
 # Shared by the end-to-end scripts: running programs of a build tree's Wine prefix, driving
 # their windows, and counting checks. Source it after setting arch, build_dir, driver, root
-# and story (--story or empty).
+# and story (--story or empty). A script that sets wine_locale (de_DE.UTF-8, he_IL.UTF-8) runs
+# the programs on a Windows of that language (tools/wine-run --locale); driver_locale does the
+# same for the UI driver, whose texts are then in that language's ANSI code page. The driver's
+# arguments reach it as UTF-8 only on the machine's own locale: under another one, pass ASCII.
 
 prefix_args=(--arch="$arch" --build-dir="$build_dir")
 failures=0
 
-wine_run() { "$root/tools/wine-run" "${prefix_args[@]}" "$@"; }
-drive() { wine_run "$driver" "$@" | tr -d '\r'; }
+wine_run() { "$root/tools/wine-run" "${prefix_args[@]}" ${wine_locale:+--locale="$wine_locale"} "$@"; }
+drive() {
+  "$root/tools/wine-run" "${prefix_args[@]}" ${driver_locale:+--locale="$driver_locale"} "$driver" "$@" |
+    tr -d '\r'
+}
 say() { [[ $story == --story ]] && echo "$@"; return 0; }
 pass() { echo "ok: $1"; }
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
@@ -16,6 +22,26 @@ expect() {
 }
 # Windows line ends for the files the programs read.
 write_crlf() { sed 's/$/\r/' >"$1"; }
+
+# lang_value FILE SECTION KEY: a text of a language file as Setup looks it up: sections and keys
+# ignoring the case of ASCII letters, blanks around them and around the value trimmed, the
+# first of a repeated key; nothing when it is missing. The bytes stay as the file has them.
+lang_value() {
+  LC_ALL=C awk -v section="$2" -v key="$3" '
+    function trim(text) { gsub(/^[ \t]+|[ \t]+$/, "", text); return text }
+    { line = trim($0); sub(/\r$/, "", line); line = trim(line) }
+    line == "" || line ~ /^;/ { next }
+    line ~ /^\[.*\]$/ { inside = toupper(trim(substr(line, 2, length(line) - 2))) == toupper(section); next }
+    inside && index(line, "=") > 0 {
+      if (toupper(trim(substr(line, 1, index(line, "=") - 1))) == toupper(key)) {
+        print trim(substr(line, index(line, "=") + 1)); exit
+      }
+    }' "$1"
+}
+
+# shown_text: the text of standard input as a text pane shows it, for comparing: the markup
+# (<b>, </b>, <p>, \n) and the line breaks left out.
+shown_text() { LC_ALL=C sed -e 's/<[bB]>//g' -e 's#</[bB]>##g' -e 's/<[pP]>//g' -e 's/\\n//g' | tr -d '\r\n'; }
 
 # Exit 77 (skipped) when this machine cannot run the tree's programs.
 skip_unless_runnable() {
@@ -83,16 +109,19 @@ uninstall_batch='C:\korvan-uninstall.bat'
 write_uninstall_batch() { printf '%s\r\n' "$1" >"$build_dir/wineprefix/drive_c/korvan-uninstall.bat"; }
 remove_uninstall_batch() { rm -f "$build_dir/wineprefix/drive_c/korvan-uninstall.bat"; }
 
-# run_registered_uninstall COMMAND PRODUCT: runs an uninstall command line as Windows does,
-# confirms, waits for the end of the run (a failure box counts as a failure) and closes the
-# window, which lets the uninstaller remove itself.
+# run_registered_uninstall COMMAND PRODUCT [CONFIRM [YES [ON_COMPLETED]]]: runs an uninstall
+# command line as Windows does, confirms (the box's caption CONFIRM and button YES, by default
+# "Confirm" and "Yes": the installed language's), waits for the end of the run (a failure box
+# counts as a failure), runs the command ON_COMPLETED with the window's caption when one is
+# given, and closes the window, which lets the uninstaller remove itself.
 run_registered_uninstall() {
-  local command=$1 product=$2 window="UnInstall - $2" pid
+  local command=$1 product=$2 window="UnInstall - $2" confirm=${3:-Confirm} yes=${4:-Yes}
+  local on_completed=${5:-} pid
   write_uninstall_batch "$command"
   wine_run cmd.exe /c "$uninstall_batch" </dev/null >/dev/null 2>&1 &
   pid=$!
-  if drive wait-box Confirm 30 >/dev/null; then
-    drive answer-box Confirm Yes >/dev/null
+  if drive wait-box "$confirm" 30 >/dev/null; then
+    drive answer-box "$confirm" "$yes" >/dev/null
     drive wait-window "$window" 30 >/dev/null || fail "no uninstaller window"
     for _ in $(seq 60); do
       [[ $(drive get-state "$window" CompletedLabel 2>/dev/null) == *" visible" ]] && break
@@ -102,6 +131,7 @@ run_registered_uninstall() {
       fi
       sleep 0.5
     done
+    [[ -n $on_completed ]] && "$on_completed" "$window"
     drive click "$window" CloseButton >/dev/null
   else
     fail "no confirmation from the uninstaller"

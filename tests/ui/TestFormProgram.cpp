@@ -6,6 +6,7 @@
 #include "Button.h"
 #include "ComboBox.h"
 #include "Edit.h"
+#include "Label.h"
 #include "Form.h"
 #include "PageControl.h"
 #include "StringGrid.h"
@@ -36,7 +37,12 @@ public:
         disabled.SetEnabled(false);
         option.Create(general, At("OptionCheckBox", 8, 40, 150, 17, "Option"));
         choice.Create(general, At("ChoiceComboBox", 170, 40, 100, 21), {"One", "Two", "Three"});
-        log.Create(general, At("LogMemo", 8, 70, 390, 190), ui::ScrollBars::Vertical, true);
+        log.Create(general, At("LogMemo", 8, 70, 390, 170), ui::ScrollBars::Vertical, true);
+        // A caption that reads right to left and stands at the right edge, as a Hebrew page's.
+        rightToLeft.Create(general, At("RightToLeftLabel", 290, 248, 108, 17, "Shalom"));
+        SetWindowLongPtrA(rightToLeft.Handle(), GWL_EXSTYLE,
+                          GetWindowLongPtrA(rightToLeft.Handle(), GWL_EXSTYLE) | WS_EX_RTLREADING |
+                              WS_EX_RIGHT);
         grid.Create(more, At("FileListStringGrid", 8, 8, 390, 150), 2, 3);
         grid.SetCell(0, 0, "Name");
         grid.SetCell(1, 0, "Location");
@@ -66,6 +72,7 @@ private:
     ui::CheckBox option;
     ui::ComboBox choice;
     ui::Memo log;
+    ui::Label rightToLeft;
     ui::StringGrid grid;
 };
 

@@ -160,6 +160,10 @@ TEST_F(UiDriverTest, DrivesTheFormAcrossProcesses) {
            "Name\tLocation\nindex.htm\tC:\\Web\\\nlogo.gif\tC:\\Web\\img\\\n");
     Expect({"select", kWindow, "FileListStringGrid", "logo.gif"});
 
+    // Places in the parent's client area, with the styles that turn the reading order.
+    Expect({"get-layout", kWindow, "HelloButton"}, "170 8 100 25\n");
+    Expect({"get-layout", kWindow, "RightToLeftLabel"}, "290 248 108 17 rtl-reading right\n");
+
     Result listed = Drive({"list-controls", kWindow});
     EXPECT_EQ(listed.exitCode, 0u);
     EXPECT_NE(listed.out.find("HelloButton\tKorvanButton\tenabled\thidden\tSay &Hello\n"),
@@ -186,6 +190,7 @@ TEST_F(UiDriverTest, RefusesWhatAUserCouldNotDo) {
         {{"wait-box", "Hello", "0.3"}, 1, "timed out waiting for message box"},
         {{"answer-box", "Hello", "Yes"}, 1, "no message box \"Hello\""},
         {{"get-checked", kWindow, "NameEdit"}, 1, "has no check mark"},
+        {{"get-layout", kWindow, "NoSuchLabel"}, 1, "no control NoSuchLabel"},
         {{"wait-window", kWindow, "soon"}, 2, "not a time-out"},
         {{"click", kWindow}, 2, "wrong number of arguments"},
         {{"frobnicate"}, 2, "unknown command"},

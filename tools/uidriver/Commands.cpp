@@ -211,6 +211,29 @@ int GetState(const Arguments& a) {
     return 0;
 }
 
+// Where the control lies in its parent's client area, and the extended styles that set its
+// reading order: a right-to-left layout moves controls and turns their texts.
+int GetLayout(const Arguments& a) {
+    Need(a, 2, 2);
+    HWND control = Control(a);
+    RECT box = {};
+    if (!GetWindowRect(control, &box)) throw Failure{a[1] + " has no place"};
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&box), 2);
+    std::string text = std::to_string(box.left) + " " + std::to_string(box.top) + " " +
+                       std::to_string(box.right - box.left) + " " +
+                       std::to_string(box.bottom - box.top);
+    const LONG_PTR exStyle = GetWindowLongPtrA(control, GWL_EXSTYLE);
+    const std::pair<LONG_PTR, const char*> flags[] = {{WS_EX_RTLREADING, "rtl-reading"},
+                                                      {WS_EX_RIGHT, "right"},
+                                                      {WS_EX_LEFTSCROLLBAR, "left-scrollbar"},
+                                                      {WS_EX_LAYOUTRTL, "layout-rtl"}};
+    for (const auto& flag : flags) {
+        if (exStyle & flag.first) text += std::string(" ") + flag.second;
+    }
+    Print(text);
+    return 0;
+}
+
 int Select(const Arguments& a) {
     Need(a, 3, 3);
     HWND control = UsableControl(a);
@@ -305,6 +328,7 @@ const std::map<std::string, std::function<int(const Arguments&)>>& Table() {
         {"wait-window", WaitWindow}, {"wait-gone", WaitGone},       {"click", Click},
         {"set-text", SetText},       {"get-text", GetText},         {"wait-text", WaitText},
         {"get-checked", GetChecked}, {"set-checked", SetChecked},   {"get-state", GetState},
+        {"get-layout", GetLayout},
         {"select", Select},          {"list-controls", ListControls}, {"close", Close},
         {"wait-box", WaitBox},       {"box-text", GetBoxText},      {"answer-box", AnswerBox},
         {"window-text", WindowCaption}, {"box-caption", GetBoxCaption},
@@ -321,7 +345,7 @@ std::string Usage() {
            "  list-controls WINDOW                close WINDOW\n"
            "  click WINDOW CONTROL                get-state WINDOW CONTROL\n"
            "  set-text WINDOW CONTROL TEXT        get-text WINDOW CONTROL\n"
-           "  window-text WINDOW\n"
+           "  window-text WINDOW                  get-layout WINDOW CONTROL\n"
            "  wait-text WINDOW CONTROL TEXT [SECONDS]\n"
            "  get-checked WINDOW CONTROL [ROW]    set-checked WINDOW CONTROL 0|1 [ROW]\n"
            "  select WINDOW CONTROL ENTRY\n"
