@@ -43,6 +43,32 @@ lang_value() {
 # (<b>, </b>, <p>, \n) and the line breaks left out.
 shown_text() { LC_ALL=C sed -e 's/<[bB]>//g' -e 's#</[bB]>##g' -e 's/<[pP]>//g' -e 's/\\n//g' | tr -d '\r\n'; }
 
+# What a wizard shows against its language file: set `lng` (the file), `text_codepage` (its
+# code page, for readable output), `w` (the window) and `product` (for PROG_NAME) first.
+lang_text() { lang_value "$lng" "$1" "$2"; }
+readable() { iconv -f "$text_codepage" -t utf-8 2>/dev/null || cat; }
+# same WHAT GOT WANTED: the control shows exactly the file's text.
+same() {
+  if [[ -n $3 && $2 == "$3" ]]; then
+    pass "$1: $(readable <<<"$2")"
+  else
+    fail "$1: got '$(readable <<<"$2")', expected '$(readable <<<"$3")'"
+  fi
+}
+# label CONTROL SECTION KEY: a caption, a label or a button shows the text as it stands.
+label() { same "$1 ($2 $3)" "$(drive get-text $w "$1")" "$(lang_text "$2" "$3")"; }
+# shown CONTROL SECTION KEY: a text pane holds the text, markup turned into its look.
+shown() {
+  local got wanted
+  got=$(drive get-text $w "$1" | shown_text)
+  wanted=$(lang_text "$2" "$3" | sed "s/PROG_NAME/$product/g" | shown_text)
+  if [[ -n $wanted && $got == *"$wanted"* ]]; then
+    pass "$1 shows $2 $3: $(readable <<<"${wanted:0:60}")..."
+  else
+    fail "$1 does not show $2 $3 '$(readable <<<"$wanted")'; it shows '$(readable <<<"$got")'"
+  fi
+}
+
 # Exit 77 (skipped) when this machine cannot run the tree's programs.
 skip_unless_runnable() {
   wine_run cmd.exe /c exit 0 >/dev/null 2>&1

@@ -47,36 +47,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The texts as a reader sees them in the output (the files hold code page 1252).
-readable() { iconv -f cp1252 -t utf-8 2>/dev/null || cat; }
-# same WHAT GOT WANTED: the control shows exactly the file's text.
-same() {
-  if [[ -n $3 && $2 == "$3" ]]; then
-    pass "$1: $(readable <<<"$2")"
-  else
-    fail "$1: got '$(readable <<<"$2")', expected '$(readable <<<"$3")'"
-  fi
-}
-german() { lang_value "$lng" "$1" "$2"; }
-# label CONTROL SECTION KEY: a caption, a label or a button shows the text as it stands.
-label() { same "$1 ($2 $3)" "$(drive get-text $w "$1")" "$(german "$2" "$3")"; }
-# shown CONTROL SECTION KEY: a text pane holds the text, markup turned into its look.
-shown() {
-  local got wanted
-  got=$(drive get-text $w "$1" | shown_text)
-  wanted=$(german "$2" "$3" | sed "s/PROG_NAME/$product/g" | shown_text)
-  if [[ -n $wanted && $got == *"$wanted"* ]]; then
-    pass "$1 shows $2 $3: $(readable <<<"${wanted:0:60}")..."
-  else
-    fail "$1 does not show $2 $3 '$(readable <<<"$wanted")'; it shows '$(readable <<<"$got")'"
-  fi
-}
+text_codepage=cp1252
 # page SECTION: the wizard shows the page of that language section, with the German buttons.
 # Arguments reach the driver through Wine's command line, which takes them as UTF-8.
 page() {
   echo "== page $1"
-  drive wait-window "$(german "$1" Caption | iconv -f cp1252 -t utf-8)" 10 >/dev/null
-  same "caption ($1 Caption)" "$(drive window-text $w)" "$(german "$1" Caption)"
+  drive wait-window "$(lang_text "$1" Caption | iconv -f cp1252 -t utf-8)" 10 >/dev/null
+  same "caption ($1 Caption)" "$(drive window-text $w)" "$(lang_text "$1" Caption)"
   label BackButton Buttons Back
   label CancelButton Buttons Cancel
   [[ $1 == Complete ]] || label NextButton Buttons Next
@@ -92,7 +69,7 @@ fi
 sed -i -e "s/Korvan Suite/$product/g" \
   -e 's/^SET_TARGET_DIR(<ProgramFilesDir>\\Korvan)/SET_TARGET_DIR(<ProgramFilesDir>\\Korvan German)/' \
   "$package/Setup.txt"
-[[ -n $(german General LangID) ]] && pass "German.lng names its language: LangID $(german General LangID)" ||
+[[ -n $(lang_text General LangID) ]] && pass "German.lng names its language: LangID $(lang_text General LangID)" ||
   fail "no LangID in $lng"
 
 machine_locale
@@ -109,11 +86,11 @@ shown RichEdit1 Welcome s2
 echo "-- Cancel: the Exit Setup question"
 drive click $w CancelButton >/dev/null
 drive wait-window ExitSetupForm 10 >/dev/null || fail "no Exit Setup question"
-same "the question's caption (ExitSetup Caption)" "$(drive window-text ExitSetupForm)" "$(german ExitSetup Caption)"
+same "the question's caption (ExitSetup Caption)" "$(drive window-text ExitSetupForm)" "$(lang_text ExitSetup Caption)"
 same "the question (ExitSetup s1)" "$(drive get-text ExitSetupForm Memo1 | shown_text)" \
-  "$(german ExitSetup s1 | shown_text)"
-same "Resume (Buttons Resume)" "$(drive get-text ExitSetupForm Resume)" "$(german Buttons Resume)"
-same "Exit (Buttons ExitSetup)" "$(drive get-text ExitSetupForm Exit)" "$(german Buttons ExitSetup)"
+  "$(lang_text ExitSetup s1 | shown_text)"
+same "Resume (Buttons Resume)" "$(drive get-text ExitSetupForm Resume)" "$(lang_text Buttons Resume)"
+same "Exit (Buttons ExitSetup)" "$(drive get-text ExitSetupForm Exit)" "$(lang_text Buttons ExitSetup)"
 drive click ExitSetupForm Resume >/dev/null
 drive wait-gone ExitSetupForm 10 >/dev/null
 drive click $w NextButton >/dev/null
@@ -128,7 +105,7 @@ drive click $w NextButton >/dev/null
 
 page Destination
 shown RichEdit2 Destination s1
-same "GroupBox1 (Destination s2)" "$(drive get-text $w GroupBox1)" " $(german Destination s2) "
+same "GroupBox1 (Destination s2)" "$(drive get-text $w GroupBox1)" " $(lang_text Destination s2) "
 label BrowseButton Buttons Browse
 label Label22 Destination s3
 label Label23 Destination s4
@@ -142,8 +119,8 @@ echo "-- Next with an empty name: the refusal"
 drive set-text $w NameEdit "" >/dev/null
 drive click $w NextButton >/dev/null
 if drive wait-box '*' 10 >/dev/null; then
-  same "the refusal's caption (Messages Caption)" "$(drive box-caption '*')" "$(german Messages Caption)"
-  same "the refusal (UserInfo s21)" "$(drive box-text '*' | shown_text | sed 's/^ *//; s/ *$//')" "$(german UserInfo s21)"
+  same "the refusal's caption (Messages Caption)" "$(drive box-caption '*')" "$(lang_text Messages Caption)"
+  same "the refusal (UserInfo s21)" "$(drive box-text '*' | shown_text | sed 's/^ *//; s/ *$//')" "$(lang_text UserInfo s21)"
   drive answer-box '*' OK >/dev/null
 else
   fail "an empty name was not refused"
@@ -172,7 +149,7 @@ shown RichEdit4 Confirm s1
 drive click $w NextButton >/dev/null
 
 # The copy runs by itself; the Complete page shows Finish in German.
-drive wait-text $w NextButton "$(german Buttons Finish | sed 's/&//' | iconv -f cp1252 -t utf-8)" 120 >/dev/null ||
+drive wait-text $w NextButton "$(lang_text Buttons Finish | sed 's/&//' | iconv -f cp1252 -t utf-8)" 120 >/dev/null ||
   fail "the Complete page did not come"
 page Complete
 shown RichEdit5 Complete s0
@@ -190,7 +167,7 @@ expect "Setup's exit code" "$code" 0
 
 shown_pages=$(tr -d '\r' <"$target/Setup.log" 2>/dev/null | sed -n 's/^Show Screen: //p' | paste -sd'|')
 wanted_pages=$(for section in Welcome License Destination UserInfo SetupType Shortcuts Confirm \
-                                CopyFiles Complete; do german "$section" Caption; done | paste -sd'|')
+                                CopyFiles Complete; do lang_text "$section" Caption; done | paste -sd'|')
 same "pages in Setup.log" "$shown_pages" "$wanted_pages"
 
 echo "== the registered uninstaller, in German"
@@ -199,14 +176,14 @@ check_uninstaller() {
   local number
   for number in 1 2 3 4 5 6; do
     same "uninstaller Label$number (UnInstall Label$number)" "$(drive get-text "$1" "Label$number")" \
-      "$(german UnInstall "Label$number")"
+      "$(lang_text UnInstall "Label$number")"
   done
-  same "uninstaller CompletedLabel (UnInstall s2)" "$(drive get-text "$1" CompletedLabel)" "$(german UnInstall s2)"
+  same "uninstaller CompletedLabel (UnInstall s2)" "$(drive get-text "$1" CompletedLabel)" "$(lang_text UnInstall s2)"
   same "uninstaller CloseButton (UnInstall ButtonClose)" "$(drive get-text "$1" CloseButton | tr -d '&')" \
-    "$(german UnInstall ButtonClose)"
+    "$(lang_text UnInstall ButtonClose)"
 }
 # Wine's own boxes answer "Ja" on a German system.
-confirm=$(german UnInstall ConfirmCaption | iconv -f cp1252 -t utf-8)
+confirm=$(lang_text UnInstall ConfirmCaption | iconv -f cp1252 -t utf-8)
 run_registered_uninstall "$(registered_uninstall_command "$entry")" "$product" "$confirm" Ja check_uninstaller
 wait_removed "$target" || fail "the installation's folder is still there"
 

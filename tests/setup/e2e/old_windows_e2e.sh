@@ -3,10 +3,10 @@
 # Setup.exe and UnInstall.exe (its per-program version setting, HKCU\Software\Wine\AppDefaults,
 # removed again afterwards, so other programs of the prefix are not affected). Each time a
 # package from the target drive is installed silently, with shortcuts for all users, a shared
-# file, a program file in use (a running copy of it sits in the target), a registry and an INI
-# operation; the branches of each family must show: the 95 family copies the package's files,
-# puts the shortcuts in the user's folders, writes no ARPCache entry and schedules the file in
-# use in WININIT.INI with short paths; the NT family moves the files, puts the shortcuts in the
+# file, a program file in use (a running copy of it sits in the target: exit code 3010, a restart
+# is needed), a registry and an INI operation; the branches of each family must show: the 95
+# family copies the package's files, puts the shortcuts in the user's folders, writes no ARPCache
+# entry and schedules the file in use in WININIT.INI with short paths; the NT family moves the files, puts the shortcuts in the
 # all-users folders, writes ARPCache and schedules the file through PendingFileRenameOperations.
 # A restart (wineboot -r, which carries out both) puts the new file in place. The registered
 # uninstaller then removes everything and itself; the prefix is compared with its state before.
@@ -133,7 +133,9 @@ round_trip() {
   # Started from the C: drive, so that the package is on the target's drive.
   wine_run "C:\\$package_name\\Setup.exe" </dev/null
   code=$?
-  expect "Setup's exit code" "$code" 0
+  # 3010: installed, and the file in use waits for a restart that was not done; a Linux exit
+  # status keeps its low byte, 194.
+  expect "Setup's exit code (3010, a restart is needed)" "$code" 194
   grep -a -q "Win$3 " "$target/Setup.log" && pass "Setup saw Windows $3: $(grep -a -o "Win$3 [^\r]*" "$target/Setup.log" | head -1)" ||
     fail "Setup.log does not name Win$3: $(grep -a -o 'Win[0-9A-Z]*  [0-9.]*' "$target/Setup.log" | head -1)"
   grep -a -q 'Korvan.exe ... OK Delayed' "$target/Setup.log" && pass "the file in use is placed beside it for the restart" ||

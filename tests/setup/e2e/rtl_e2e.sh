@@ -59,26 +59,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-readable() { iconv -f cp1255 -t utf-8 2>/dev/null || cat; }
-same() {
-  if [[ -n $3 && $2 == "$3" ]]; then
-    pass "$1: $(readable <<<"$2")"
-  else
-    fail "$1: got '$(readable <<<"$2")', expected '$(readable <<<"$3")'"
-  fi
-}
-hebrew() { lang_value "$lng" "$1" "$2"; }
-label() { same "$1 ($2 $3)" "$(drive get-text $w "$1")" "$(hebrew "$2" "$3")"; }
-shown() {
-  local got wanted
-  got=$(drive get-text $w "$1" | shown_text)
-  wanted=$(hebrew "$2" "$3" | sed "s/PROG_NAME/$product/g" | shown_text)
-  if [[ -n $wanted && $got == *"$wanted"* ]]; then
-    pass "$1 shows $2 $3: $(readable <<<"$wanted")"
-  else
-    fail "$1 does not show $2 $3 '$(readable <<<"$wanted")'; it shows '$(readable <<<"$got")'"
-  fi
-}
+text_codepage=cp1255
 # layout CONTROL [WINDOW]: "LEFT TOP WIDTH HEIGHT" and the reading-order styles.
 layout() { drive get-layout "${2:-$w}" "$1"; }
 # reads DIRECTION CONTROL... : each control reads right to left (rtl) or left to right (ltr).
@@ -111,10 +92,10 @@ width_of() { local words; read -ra words <<<"${english[$1]}"; echo "${words[2]}"
 page() {
   echo "== page $1"
   for _ in $(seq 50); do
-    [[ $(drive window-text $w) == "$(hebrew "$1" Caption)" ]] && break
+    [[ $(drive window-text $w) == "$(lang_text "$1" Caption)" ]] && break
     sleep 0.2
   done
-  same "caption ($1 Caption)" "$(drive window-text $w)" "$(hebrew "$1" Caption)"
+  same "caption ($1 Caption)" "$(drive window-text $w)" "$(lang_text "$1" Caption)"
   label BackButton Buttons Back
   label CancelButton Buttons Cancel
   [[ $1 == Complete ]] || label NextButton Buttons Next
@@ -156,7 +137,7 @@ echo "-- Cancel: the Exit Setup question"
 drive click $w CancelButton >/dev/null
 if drive wait-window ExitSetupForm 10 >/dev/null; then
   same "the question (ExitSetup s1)" "$(drive get-text ExitSetupForm Memo1 | shown_text)" \
-    "$(hebrew ExitSetup s1 | shown_text)"
+    "$(lang_text ExitSetup s1 | shown_text)"
   for control in Memo1 Resume Exit; do
     styles=$(layout "$control" ExitSetupForm)
     [[ $styles == *rtl-reading* ]] && pass "the question's $control reads rtl: $styles" ||
@@ -246,7 +227,7 @@ reads rtl RichEdit4 StatusPanel
 next
 
 for _ in $(seq 240); do
-  [[ $(drive window-text $w) == "$(hebrew Complete Caption)" ]] && break
+  [[ $(drive window-text $w) == "$(lang_text Complete Caption)" ]] && break
   sleep 0.5
 done
 page Complete
@@ -266,7 +247,7 @@ expect "Setup's exit code" "$code" 0
 shown_pages=$(tr -d '\r' <"$target/Setup.log" 2>/dev/null | sed -n 's/^Show Screen: //p' | paste -sd'|')
 wanted_pages=$(for section in Welcome License Readme UserInfo Destination SetupType Components \
                                 Associate Shortcuts Confirm CopyFiles Complete; do
-                 hebrew "$section" Caption; done | paste -sd'|')
+                 lang_text "$section" Caption; done | paste -sd'|')
 same "pages in Setup.log" "$shown_pages" "$wanted_pages"
 
 echo "== removed by the quiet uninstall command"
