@@ -6,8 +6,9 @@
 # file, a program file in use (a running copy of it sits in the target: exit code 3010, a restart
 # is needed), a registry and an INI operation; the branches of each family must show: the 95
 # family copies the package's files, puts the shortcuts in the user's folders, writes no ARPCache
-# entry and schedules the file in use in WININIT.INI with short paths; the NT family moves the files, puts the shortcuts in the
-# all-users folders, writes ARPCache and schedules the file through PendingFileRenameOperations.
+# entry and schedules the file in use in WININIT.INI with short paths; the NT family moves the
+# files, puts the shortcuts in the all-users folders, writes ARPCache and schedules the file
+# through PendingFileRenameOperations.
 # A restart (wineboot -r, which carries out both) puts the new file in place. The registered
 # uninstaller then removes everything and itself; the prefix is compared with its state before.
 #
