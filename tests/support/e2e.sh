@@ -121,6 +121,18 @@ prefix_snapshot() {
 # snapshot_difference BEFORE AFTER: the lines that differ ("<" gone, ">" new).
 snapshot_difference() { diff "$1" "$2" | grep '^[<>]'; return 0; }
 
+# unexplained_difference DIFFERENCE [PATTERN ...]: the lines of a snapshot difference that
+# neither the grep PATTERNs nor the two parent keys that an installation leaves behind on purpose
+# (Software\Korvan and the ARPCache key, both empty) explain.
+unexplained_difference() {
+  local difference=$1 explained=(-e '^$' -e '^> system.reg: \[Software\\\\Korvan\]$'
+    -e '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Management\\\\ARPCache\]$')
+  shift
+  for pattern in "$@"; do explained+=(-e "$pattern"); done
+  printf '%s\n' "$difference" | grep -v "${explained[@]}"
+  return 0
+}
+
 # registered_uninstall_command ENTRY: the "UnInstallString" of an uninstall entry.
 registered_uninstall_command() {
   wine_run reg query "$1" /v UnInstallString 2>/dev/null | tr -d '\r' |

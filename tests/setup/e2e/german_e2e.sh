@@ -191,9 +191,7 @@ wine_locale=""
 machine_locale
 prefix_snapshot "$snapshots/after" "$package_name"
 difference=$(snapshot_difference "$snapshots/before" "$snapshots/after")
-left=$(printf '%s\n' "$difference" | grep -v -e '^$' \
-  -e '^> system.reg: \[Software\\\\Korvan\]$' \
-  -e '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Management\\\\ARPCache\]$')
+left=$(unexplained_difference "$difference")
 [[ -z $left ]] && pass "nothing of the installation is left" ||
   fail "left behind: $(printf '%s\n' "$left" | head -20)"
 

@@ -193,12 +193,10 @@ round_trip() {
   prefix_snapshot "$snapshots/after" "$package_name"
   local difference left
   difference=$(snapshot_difference "$snapshots/before" "$snapshots/after")
-  left=$(printf '%s\n' "$difference" | grep -v -e '^$' \
-    -e '^> system.reg: \[Software\\\\Korvan\]$' \
-    -e '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Management\\\\ARPCache\]$' \
-    -e '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\SharedDLLs\]$' \
-    -e '^> file: ./windows/KorvanOld.ini$' \
-    -e '^> user.reg: \[Software\\\\Wine\\\\AppDefaults\]$')
+  left=$(unexplained_difference "$difference" \
+    '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\SharedDLLs\]$' \
+    '^> file: ./windows/KorvanOld.ini$' \
+    '^> user.reg: \[Software\\\\Wine\\\\AppDefaults\]$')
   [[ -z $left ]] && pass "nothing left but the INI file whose entry went and the empty parent keys" ||
     fail "left behind: $(printf '%s\n' "$left" | head -20)"
 }

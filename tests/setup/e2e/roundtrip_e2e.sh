@@ -147,13 +147,11 @@ check_nothing_left() {
   local difference kept
   prefix_snapshot "$snapshots/after" "Korvan Round Trip Package"
   difference=$(snapshot_difference "$snapshots/before" "$snapshots/after")
-  kept=$(printf '%s\n' "$difference" | grep -v -e '^$' \
-    -e "^> file: ./Program Files/Korvan Round Trip$" \
-    -e "^> file: ./Program Files/Korvan Round Trip/Data$" \
-    -e "^> file: ./Program Files/Korvan Round Trip/Data/user.dat$" \
-    -e "^> file: ./windows/KorvanRT.ini$" \
-    -e '^> system.reg: \[Software\\\\Korvan\]$' \
-    -e '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Management\\\\ARPCache\]$')
+  kept=$(unexplained_difference "$difference" \
+    "^> file: ./Program Files/Korvan Round Trip$" \
+    "^> file: ./Program Files/Korvan Round Trip/Data$" \
+    "^> file: ./Program Files/Korvan Round Trip/Data/user.dat$" \
+    "^> file: ./windows/KorvanRT.ini$")
   echo "== what the round trip left behind"
   printf '%s\n' "$difference" | sed 's/^/    /'
   if [[ -z $kept ]]; then

@@ -143,12 +143,10 @@ rm -f "$marker"
 
 prefix_snapshot "$snapshots/after" "$package_name"
 difference=$(snapshot_difference "$snapshots/before" "$snapshots/after")
-left=$(printf '%s\n' "$difference" | grep -v -e '^$' \
-  -e "^> file: ./Program Files/Korvan Run Faults$" \
-  -e "^> file: ./Program Files/Korvan Run Faults/keep$" \
-  -e "^> file: ./Program Files/Korvan Run Faults/keep/settings.dat$" \
-  -e '^> system.reg: \[Software\\\\Korvan\]$' \
-  -e '^> system.reg: \[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Management\\\\ARPCache\]$')
+left=$(unexplained_difference "$difference" \
+  "^> file: ./Program Files/Korvan Run Faults$" \
+  "^> file: ./Program Files/Korvan Run Faults/keep$" \
+  "^> file: ./Program Files/Korvan Run Faults/keep/settings.dat$")
 echo "== what the round trip left behind"
 printf '%s\n' "$difference" | sed 's/^/    /'
 if [[ -z $left ]]; then
