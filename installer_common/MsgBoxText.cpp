@@ -43,4 +43,21 @@ std::string TopBoxBody(const std::string& text) {
     return ExpandEscapes("\\n\\n" + TopBoxLines(text) + "\\n");
 }
 
+std::string UnattendedAnswerLine(const std::string& caption, const std::string& text,
+                                 const std::string& answer) {
+    std::string flat;
+    bool blank = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            blank = !flat.empty();
+            continue;
+        }
+        if (blank) flat += ' ';
+        blank = false;
+        flat += c;
+    }
+    return "Answered unattended: [" + caption + "] " + (flat.empty() ? "" : flat + " ") + "-> " +
+           answer;
+}
+
 }  // namespace installer

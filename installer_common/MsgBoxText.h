@@ -17,6 +17,11 @@ std::string TopBoxLines(const std::string& text);
 // The character sets 177 (Hebrew) and 178 (Arabic), which switch the installers' windows and
 // boxes to right-to-left.
 bool IsRightToLeftCharset(int charset);
+// The log line of a box answered without being shown (an unattended run): its caption in
+// brackets, its text on one line (the box's line breaks and margins made single blanks), and the
+// answer.
+std::string UnattendedAnswerLine(const std::string& caption, const std::string& text,
+                                 const std::string& answer);
 // Splits at CR LF, LF or CR; a line break at the very end opens no further line.
 std::vector<std::string> SplitLines(const std::string& text);
 

@@ -5,14 +5,19 @@
 #include <commctrl.h>
 #include <stdlib.h>
 
+#include <iostream>
+#include <memory>
+
 #include "Application.h"
 #include "MsgBox.h"
+#include "MsgBoxText.h"
 #include "PathText.h"
 #include "U_DEBUG0.h"
 #include "UnMain.h"
 #include "UnOutcome.h"
 #include "UnScript.h"
 #include "UnStartup.h"
+#include "UnattendedInteraction.h"
 
 using namespace installer;
 
@@ -24,9 +29,20 @@ std::vector<std::string> Arguments() {
 
 int Exit(UninstallExit code) { return static_cast<int>(code); }
 
+// A box of the script's own (an execute item's message, a library that is missing) would wait
+// for ever under a deployment tool's account: in a silent run each takes its default answer,
+// written to the debug channel.
+std::unique_ptr<ui::UnattendedInteraction> UnattendedIfSilent(bool silent) {
+    if (!silent) return nullptr;
+    return std::make_unique<ui::UnattendedInteraction>([](const ui::UnattendedAnswer& answer) {
+        std::cout << UnattendedAnswerLine(answer.caption, answer.text, answer.answer) << std::endl;
+    });
+}
+
 // The window and its run: shown with its pauses, or for /S hidden and at once. `completed`
 // tells whether the run went to its end, so that the uninstaller may remove itself.
 UninstallExit RunMainForm(bool silent, bool& completed) {
+    const std::unique_ptr<ui::UnattendedInteraction> unattended = UnattendedIfSilent(silent);
     uninstall::UninstallOptions options;
     options.silent = silent;
     // Nobody watches the ticks of a silent run.

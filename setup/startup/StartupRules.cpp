@@ -37,21 +37,4 @@ SetupOutcome FinalOutcome(SetupOutcome outcome, bool restartPending) {
                                                                 : outcome;
 }
 
-std::string UnattendedAnswerLine(const std::string& caption, const std::string& text,
-                                 const std::string& answer) {
-    std::string flat;
-    bool blank = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            blank = !flat.empty();
-            continue;
-        }
-        if (blank) flat += ' ';
-        blank = false;
-        flat += c;
-    }
-    return "Answered unattended: [" + caption + "] " + (flat.empty() ? "" : flat + " ") + "-> " +
-           answer;
-}
-
 }  // namespace setup

@@ -32,9 +32,4 @@ std::string LanguageMissingText(const std::string& name, const std::string& path
 // so that a deployment tool schedules the restart.
 SetupOutcome FinalOutcome(SetupOutcome outcome, bool restartPending);
 
-// The Setup.log line of a question answered without being shown: its caption in brackets, its
-// text on one line (the box's line breaks and margins made single blanks), and the answer.
-std::string UnattendedAnswerLine(const std::string& caption, const std::string& text,
-                                 const std::string& answer);
-
 }  // namespace setup

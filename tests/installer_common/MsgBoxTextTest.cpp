@@ -43,4 +43,14 @@ TEST(MsgBoxText, HebrewAndArabicReadRightToLeft) {
     for (int charset : {0, 1, 176, 179, 238}) EXPECT_FALSE(IsRightToLeftCharset(charset)) << charset;
 }
 
+TEST(MsgBoxText, AnUnattendedAnswerIsTheBoxOnOneLine) {
+    // A box's text as the message boxes lay it out: blank lines, margins of 20 blanks, CR LF.
+    const std::string body = "\r\n\r\nC:\\Pkg\\a.txt                    \r\n"
+                             "File not found!                    \r\n\r\n";
+    EXPECT_EQ(UnattendedAnswerLine("Error", body, "OK"),
+              "Answered unattended: [Error] C:\\Pkg\\a.txt File not found! -> OK");
+    EXPECT_EQ(UnattendedAnswerLine("ExitSetup", "", "Cancel"),
+              "Answered unattended: [ExitSetup] -> Cancel");
+}
+
 }  // namespace

@@ -71,14 +71,4 @@ TEST(FinalOutcome, ACompletedRunWithARestartToComeEndsWith3010) {
     }
 }
 
-TEST(UnattendedAnswerLine, TheBoxOnOneLineWithItsAnswer) {
-    // A box's text as the message boxes lay it out: blank lines, margins of 20 blanks, CR LF.
-    const std::string body = "\r\n\r\nC:\\Pkg\\a.txt                    \r\n"
-                             "File not found!                    \r\n\r\n";
-    EXPECT_EQ(UnattendedAnswerLine("Error", body, "OK"),
-              "Answered unattended: [Error] C:\\Pkg\\a.txt File not found! -> OK");
-    EXPECT_EQ(UnattendedAnswerLine("ExitSetup", "", "Cancel"),
-              "Answered unattended: [ExitSetup] -> Cancel");
-}
-
 }  // namespace

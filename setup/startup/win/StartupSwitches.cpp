@@ -7,6 +7,7 @@
 
 #include "Files.h"
 #include "GroupRows.h"
+#include "MsgBoxText.h"
 #include "PathText.h"
 #include "SScript.h"
 #include "StartupRules.h"

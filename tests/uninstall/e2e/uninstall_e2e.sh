@@ -13,7 +13,7 @@
 #   aborted:   an "Exit" execution at the start of the run closes the window; nothing changes
 #              but the auto-update program, which goes as soon as the answer is Yes;
 #   silent:    /S removes the same installation with no question, window or report, ending by
-#              itself; /S with failures names them in the leftover log; /S without a script
+#              itself (the script's own message box answered unseen); /S with failures names them in the leftover log; /S without a script
 #              ends at once; an unknown switch is refused.
 # Each case checks the exit code that tells how the run ended.
 #
@@ -270,6 +270,10 @@ wait_uninstaller_end() {
     sleep 0.1
   done
   fail "$1: it still runs after 30 s"
+  # A hung uninstaller would hold the prefix for the cases after it.
+  stop_tree "$uninstaller_pid"
+  wait "$uninstaller_pid" 2>/dev/null
+  uninstaller_pid=""
   return 1
 }
 expect_exit_code() { expect "exit code" "$uninstaller_code" "$1"; }
@@ -547,10 +551,9 @@ else
 fi
 
 echo "== silent"
-# The same installation without the start execution's message box (a box of the script's own
-# shows with /S too): nobody answers anything, and the run must end by itself.
+# The same installation, its start execution's message box included: nobody answers anything,
+# the box takes its default answer unseen, and the run must end by itself.
 lay_out_installation
-sed -i '/Tell the user/d' "$app/UnInstall.txt"
 rm -f "$batch" "$leftover_log"
 start_uninstaller "$app_win\\UnInstall.exe" /S
 wait_uninstaller_end "the silent uninstaller ended by itself"
