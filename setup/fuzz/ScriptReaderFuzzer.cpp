@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "CopyNames.h"
 #include "SScript.h"
 
-using namespace installer;
 using namespace setup;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reports += script.CurrentPage().size();
     }
     const std::vector<std::string> names = script.CopyNames();
-    for (const std::string& name : names) reports += script.TakeCopyName("C:\\src\\" + name);
+    TCopyNames counts;
+    counts.Count(names);
+    for (const std::string& name : names) reports += counts.Take("C:\\src\\" + name);
     return reports == SIZE_MAX ? 1 : 0;
 }

@@ -12,7 +12,6 @@
 #include "SScript.h"
 #include "SpaceFigures.h"
 
-using namespace installer;
 using namespace setup;
 
 namespace {
