@@ -31,7 +31,7 @@ const std::string kTwoPages = Entry(77, "A.HTM") + Entry(85, "B.GIF") + kEndEntr
                               kBlockEnd + "beta" + kBlockEnd;
 
 TEST(PageImageReader, ReadsAnImageWrittenByHand) {
-    // Part 2.1's example: index.htm holding A, CR, LF, B packed with reserve 32, then the
+    // The smallest real image: index.htm holding A, CR, LF, B packed with reserve 32, then the
     // padding a transfer adds to its last block.
     const std::string image = Entry(62, "INDEX.HTM") + kEndEntry + "AB" + kBlockEnd;
     ASSERT_EQ(image.size(), 35u);
