@@ -255,6 +255,20 @@ start_uninstaller() {
   wine_run "$@" >/dev/null 2>&1 &
   uninstaller_pid=$!
 }
+# lay_out_leftovers [LINE]: an installation whose Logs folder holds a file nobody declared, so
+# that the uninstaller cannot remove the folder; LINE is one more record of its script.
+lay_out_leftovers() {
+  rm -rf "$base"
+  mkdir -p "$app" "$base/Logs"
+  echo "written after the installation" >"$base/Logs/user.log"
+  cp "$program" "$app/UnInstall.exe"
+  {
+    script_header
+    printf '%s\n' "TargetDir=$app_win" "REMOVE_FILE($app_win\\UnInstall.txt);" \
+      "REMOVE_DIR($app_win);" "REMOVE_DIR($base_win\\Logs);" "$@"
+  } | write_crlf "$app/UnInstall.txt"
+}
+
 # Waits (bounded) for the uninstaller's process to end; its exit code goes to uninstaller_code.
 uninstaller_code=""
 wait_uninstaller_end() {
@@ -447,17 +461,7 @@ fi
 echo "== failures reported"
 # A folder that still holds a file nobody declared, and a registry item without an uninstall
 # action: the run reports both kinds, completes, and the uninstaller still removes itself.
-rm -rf "$base"
-mkdir -p "$app" "$base/Logs"
-echo "written after the installation" >"$base/Logs/user.log"
-cp "$program" "$app/UnInstall.exe"
-{ script_header; cat <<EOF; } | write_crlf "$app/UnInstall.txt"
-TargetDir=$app_win
-REMOVE_FILE($app_win\\UnInstall.txt);
-REMOVE_DIR($app_win);
-REMOVE_DIR($base_win\\Logs);
-SET_PERFORM_REGISTRY_OP(,$reg_base\\Paths,Install,x,Create,,String,);
-EOF
+lay_out_leftovers "SET_PERFORM_REGISTRY_OP(,$reg_base\\Paths,Install,x,Create,,String,);"
 leftover_log="${temp_dir%/}/UnInstall.log"
 rm -f "$leftover_log"
 start_uninstaller "$app_win\\UnInstall.exe"
@@ -574,16 +578,7 @@ expect "file written by the end execution" "$(cat "$base/Shared/end.log" 2>/dev/
 expect_absent "$leftover_log" "the leftover log of a run that removed everything"
 
 echo "== silent, with failures"
-rm -rf "$base"
-mkdir -p "$app" "$base/Logs"
-echo "written after the installation" >"$base/Logs/user.log"
-cp "$program" "$app/UnInstall.exe"
-{ script_header; cat <<EOF; } | write_crlf "$app/UnInstall.txt"
-TargetDir=$app_win
-REMOVE_FILE($app_win\\UnInstall.txt);
-REMOVE_DIR($app_win);
-REMOVE_DIR($base_win\\Logs);
-EOF
+lay_out_leftovers
 start_uninstaller "$app_win\\UnInstall.exe" -s
 wait_uninstaller_end "the silent uninstaller ended by itself, leaving an entry"
 expect_exit_code 4
