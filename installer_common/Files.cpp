@@ -179,10 +179,98 @@ bool SetAttributes(const std::string& path, DWORD attributes) {
     return false;
 }
 
-bool CopyOneFile(const std::string& source, const std::string& target) {
-    if (CopyFileA(source.c_str(), target.c_str(), FALSE)) return true;
-    TraceFailure("CopyFile", source + " -> " + target, GetLastError());
+namespace {
+
+// The attributes a copy carries over. The archive bit is the file system's to set on a new
+// file; read-only is set once the copy is written and closed.
+const DWORD kCopiedAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+// Reads `from` to its end into `to`; `bytes` receives how many were copied.
+bool CopyContents(HANDLE from, HANDLE to, std::uint64_t& bytes) {
+    char buffer[64 * 1024];
+    bytes = 0;
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(from, buffer, sizeof buffer, &read, nullptr)) return false;
+        if (read == 0) return true;
+        DWORD written = 0;
+        if (!WriteFile(to, buffer, read, &written, nullptr) || written != read) return false;
+        bytes += read;
+    }
+}
+
+bool FailCopy(const char* call, const std::string& path) {
+    const DWORD error = GetLastError();
+    TraceFailure(call, path, error);
+    SetLastError(error);
     return false;
+}
+
+// GetFileInformationByHandleEx's answer for FileBasicInfo (class 0).
+struct BasicFileInfo {
+    LARGE_INTEGER creationTime;
+    LARGE_INTEGER lastAccessTime;
+    LARGE_INTEGER lastWriteTime;
+    LARGE_INTEGER changeTime;
+    DWORD attributes;
+};
+using BasicInfoQuery = BOOL(WINAPI*)(HANDLE, int, void*, DWORD);
+
+// The attributes and last-write time of an open file in one question where Windows has one
+// (Vista on; under Wine it needs no round trip to the server); before that, through its path.
+bool SourceFacts(HANDLE file, const std::string& path, DWORD& attributes, FILETIME& written) {
+    static const BasicInfoQuery query = reinterpret_cast<BasicInfoQuery>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetFileInformationByHandleEx")));
+    BasicFileInfo info;
+    if (query && query(file, 0, &info, sizeof info)) {
+        attributes = info.attributes;
+        written.dwLowDateTime = info.lastWriteTime.LowPart;
+        written.dwHighDateTime = static_cast<DWORD>(info.lastWriteTime.HighPart);
+        return true;
+    }
+    attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && GetFileTime(file, nullptr, nullptr, &written);
+}
+
+}  // namespace
+
+// What CopyFile makes of it (contents, last-write time, attributes, an existing target
+// replaced or refused as CopyFile refuses it), in fewer calls: CopyFile asks for everything
+// known of the source through a call that costs a round trip to the system's server under
+// Wine, which is most of the copy of a small file.
+bool CopyOneFile(const std::string& source, const std::string& target, std::uint64_t& bytes) {
+    // Others may read the source meanwhile, nobody may write it: so the target cannot be the
+    // source itself under another name, which CREATE_ALWAYS would empty.
+    FileHandle from(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr));
+    if (!from.Valid()) return FailCopy("CreateFile", source);
+    DWORD attributes = 0;
+    FILETIME written;
+    if (!SourceFacts(from.Get(), source, attributes, written)) return FailCopy("GetFileTime", source);
+    const DWORD created = attributes & kCopiedAttributes & ~FILE_ATTRIBUTE_READONLY;
+    FileHandle to(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              created ? created : FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!to.Valid()) return FailCopy("CreateFile", target);
+    if (!CopyContents(from.Get(), to.Get(), bytes) ||
+        !SetFileTime(to.Get(), nullptr, nullptr, &written)) {
+        const DWORD error = GetLastError();
+        to.Reset();
+        DeleteFileA(target.c_str());
+        SetLastError(error);
+        return FailCopy("CopyFile", source + " -> " + target);
+    }
+    to.Reset();
+    if ((attributes & FILE_ATTRIBUTE_READONLY) &&
+        !SetFileAttributesA(target.c_str(), attributes & kCopiedAttributes)) {
+        return FailCopy("SetFileAttributes", target);
+    }
+    return true;
+}
+
+bool CopyOneFile(const std::string& source, const std::string& target) {
+    std::uint64_t bytes = 0;
+    return CopyOneFile(source, target, bytes);
 }
 
 bool MoveOneFile(const std::string& source, const std::string& target) {
@@ -257,8 +345,8 @@ double DiskFreeBytes(const std::string& path) {
     return static_cast<double>(sectorsPerCluster) * bytesPerSector * freeClusters;
 }
 
-unsigned long TotalFileKilobytes(const std::vector<std::string>& files) {
-    std::uint64_t bytes = 0;
+unsigned long TotalFileKilobytes(const std::vector<std::string>& files, std::uint64_t knownBytes) {
+    std::uint64_t bytes = knownBytes;
     for (const std::string& file : files) {
         WIN32_FILE_ATTRIBUTE_DATA data;
         if (!GetFileAttributesExA(file.c_str(), GetFileExInfoStandard, &data) ||
@@ -357,7 +445,10 @@ int CopyFiles(const std::string& mask, const std::string& target, bool createDir
     const std::string targetFolder = FolderPrefix(pattern);
     if (createDirs && !targetFolder.empty()) ForceDirectories(targetFolder);
     if (!targetFolder.empty() && !DirectoryExists(NormalizeDir(targetFolder, false))) return 0;
-    return ForEachMatch(mask, pattern, targetFolder, CopyOneFile);
+    return ForEachMatch(mask, pattern, targetFolder,
+                        [](const std::string& from, const std::string& to) {
+                            return CopyOneFile(from, to);
+                        });
 }
 
 int RenameFiles(const std::string& mask, const std::string& target) {

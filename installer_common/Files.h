@@ -22,6 +22,8 @@ bool RemoveFolder(const std::string& path);                           // RemoveD
 bool MakeFolder(const std::string& path);                             // CreateDirectory
 bool SetAttributes(const std::string& path, DWORD attributes);        // SetFileAttributes
 bool CopyOneFile(const std::string& source, const std::string& target);  // CopyFile, replacing
+// The same, `bytes` receiving the size of the copy.
+bool CopyOneFile(const std::string& source, const std::string& target, std::uint64_t& bytes);
 bool MoveOneFile(const std::string& source, const std::string& target);  // MoveFile
 bool MoveOneFileEx(const std::string& source, const std::string& target, DWORD flags);
 
@@ -40,8 +42,10 @@ bool AppendToFile(const std::string& file, const std::string& text, std::uint64_
 // Free bytes on the drive of `path` (its first letter; the current drive for ""), or -1 when
 // Windows cannot tell.
 double DiskFreeBytes(const std::string& path);
-// The sizes of the files added up, in kilobytes rounded up; a file that is missing counts 0.
-unsigned long TotalFileKilobytes(const std::vector<std::string>& files);
+// The sizes of the files added up, and `knownBytes` with them, in kilobytes rounded up; a file
+// that is missing counts 0.
+unsigned long TotalFileKilobytes(const std::vector<std::string>& files,
+                                 std::uint64_t knownBytes = 0);
 
 // --- Depth-first searches -------------------------------------------------------------------
 // Directories are visited in the order the file system lists them; links (junctions, symbolic

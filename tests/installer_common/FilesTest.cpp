@@ -72,6 +72,64 @@ TEST_F(FilesTest, CopyFilesByMask) {
     EXPECT_EQ(ReadFileBytes(t + "\\a.txt"), "A2");
 }
 
+FILETIME LastWriteTime(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+// One file copied as CopyFile copies it: contents of any length, last-write time and
+// attributes kept, an existing target replaced.
+TEST_F(FilesTest, CopyOneFileKeepsWhatCopyFileKeeps) {
+    const struct {
+        const char* name;
+        size_t size;
+        DWORD attributes;
+    } cases[] = {
+        {"empty.txt", 0, FILE_ATTRIBUTE_NORMAL},
+        {"small.txt", 150, FILE_ATTRIBUTE_NORMAL},
+        {"large.bin", 200 * 1024 + 7, FILE_ATTRIBUTE_NORMAL},  // more than one read
+        {"locked.txt", 10, FILE_ATTRIBUTE_READONLY},
+        {"hidden.txt", 10, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+    };
+    const DWORD kept = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    for (const auto& c : cases) {
+        const std::string source = src + "\\" + c.name;
+        const std::string target = dir / c.name;
+        std::string contents(c.size, '\0');
+        for (size_t i = 0; i < c.size; ++i) contents[i] = static_cast<char>('a' + i % 26);
+        ASSERT_TRUE(WriteFileBytes(source, contents));
+        FILETIME stamp = {0x12345600u, 0x01c00000u};
+        HANDLE file = CreateFileA(source.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        SetFileTime(file, nullptr, nullptr, &stamp);
+        CloseHandle(file);
+        SetFileAttributesA(source.c_str(), c.attributes);
+
+        std::uint64_t bytes = 0;
+        ASSERT_TRUE(CopyOneFile(source, target, bytes)) << c.name;
+        EXPECT_EQ(bytes, c.size) << c.name;
+        EXPECT_EQ(ReadFileBytes(target), contents) << c.name;
+        const FILETIME copiedStamp = LastWriteTime(target);
+        EXPECT_EQ(CompareFileTime(&stamp, &copiedStamp), 0) << c.name;
+        EXPECT_EQ(GetFileAttributesA(target.c_str()) & kept, c.attributes & kept) << c.name;
+        SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    // An existing target is replaced.
+    ASSERT_TRUE(WriteFileBytes(dir / "plain.txt", "old contents"));
+    EXPECT_TRUE(CopyOneFile(src + "\\a.txt", dir / "plain.txt"));
+    EXPECT_EQ(ReadFileBytes(dir / "plain.txt"), "A");
+}
+
+TEST_F(FilesTest, CopyOneFileThatCannotBeDoneChangesNothing) {
+    // A missing source makes no target.
+    EXPECT_FALSE(CopyOneFile(src + "\\none.txt", dir / "none.txt"));
+    EXPECT_EQ(GetFileAttributesA((dir / "none.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    // A file copied onto itself, by the same or a short name, keeps its contents.
+    EXPECT_FALSE(CopyOneFile(src + "\\a.txt", src + "\\a.txt"));
+    EXPECT_FALSE(CopyOneFile(src + "\\a.txt", ShortPathOf(src) + "\\A.TXT"));
+    EXPECT_EQ(ReadFileBytes(src + "\\a.txt"), "A");
+}
+
 TEST_F(FilesTest, RenameFilesStaysInTheSourceFolder) {
     WriteFileBytes(src + "\\d.log", "D");
     EXPECT_EQ(RenameFiles(src + "\\*.log", dir / "x\\*.old"), 2);
