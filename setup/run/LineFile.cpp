@@ -1,6 +1,8 @@
 #include "LineFile.h"
 
-#include <fstream>
+#ifdef _WIN32
+#include <share.h>
+#endif
 
 namespace setup {
 
@@ -27,11 +29,14 @@ std::string TailBytes(const std::vector<std::string>& lines, size_t firstLine, s
     return bytes;
 }
 
-// True only when every byte reached the system.
-bool WriteThrough(std::fstream& file, const std::string& bytes) {
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    return static_cast<bool>(file);
+// Open for reading and writing, others allowed to read only: the file is ours while we hold it.
+std::FILE* OpenShared(const std::string& path, bool truncate) {
+    const char* mode = truncate ? "w+b" : "r+b";
+#ifdef _WIN32
+    return _fsopen(path.c_str(), mode, _SH_DENYWR);
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
 }
 
 }  // namespace
@@ -48,26 +53,31 @@ bool TLineFile::Save(const std::string& path, const std::vector<std::string>& li
     unsigned long long offset = 0;
     if (extend && savedLines_ > 0) {
         // Nothing grew and nothing was added: the file already holds every line.
-        if (lines.size() == savedLines_ && lines.back().size() == lastLineLength_) return true;
-        firstLine = savedLines_ - 1;
-        firstChar = lastLineLength_;
-        offset = lastLineOffset_ + lastLineLength_;
+        const bool lastGrew = lines[savedLines_ - 1].size() > lastLineLength_;
+        if (lines.size() == savedLines_ && !lastGrew) return true;
+        if (lastGrew) {
+            // Completed in place, over its CR LF.
+            firstLine = savedLines_ - 1;
+            firstChar = lastLineLength_;
+            offset = lastLineOffset_ + lastLineLength_;
+        } else {
+            // Only new lines: they follow where the file ends, no need to move there.
+            firstLine = savedLines_;
+            offset = savedBytes_;
+        }
     }
     unsigned long long lastStart = 0;
     const std::string bytes = TailBytes(lines, firstLine, firstChar, offset, lastStart);
 
-    if (extend) {
-        file_.seekp(static_cast<std::streamoff>(offset));
-    } else {
-        file_.close();
-        file_.clear();
-        file_.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!extend) {
+        Close();
+        file_ = OpenShared(path, true);
+        position_ = 0;
     }
     // On failure the state stays that of the last good save, so the next save writes again
     // whatever this one could not.
-    if (!file_ || !WriteThrough(file_, bytes)) {
-        file_.close();
-        file_.clear();
+    if (!file_ || !WriteAt(offset, bytes)) {
+        Close();
         return false;
     }
 
@@ -80,23 +90,37 @@ bool TLineFile::Save(const std::string& path, const std::vector<std::string>& li
 }
 
 bool TLineFile::OpenToExtend(const std::string& path) {
-    if (!file_.is_open()) {
-        file_.clear();
-        file_.open(path, std::ios::in | std::ios::out | std::ios::binary);
-        if (!file_) return false;
+    if (file_) return true;
+    file_ = OpenShared(path, false);
+    if (!file_) return false;
+    // A file changed while it was closed is not trusted.
+    if (std::fseek(file_, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file_);
+        if (size >= 0 && static_cast<unsigned long long>(size) == savedBytes_) {
+            position_ = savedBytes_;
+            return true;
+        }
     }
-    file_.seekg(0, std::ios::end);
-    const std::streamoff size = file_.tellg();
-    // A file changed behind our back is not trusted.
-    if (size >= 0 && static_cast<unsigned long long>(size) == savedBytes_) return true;
-    file_.close();
-    file_.clear();
+    Close();
     return false;
 }
 
+// True only when every byte reached the system.
+bool TLineFile::WriteAt(unsigned long long offset, const std::string& bytes) {
+    if (offset != position_ && std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
+        return false;
+    position_ = offset;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
+        std::fflush(file_) != 0) {
+        return false;
+    }
+    position_ += bytes.size();
+    return true;
+}
+
 void TLineFile::Close() {
-    file_.close();
-    file_.clear();
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
 }
 
 void TLineFile::Reset() {

@@ -49,6 +49,7 @@ TEST(LineFile, SavesOnlyWhatIsNew) {
     const std::string path = dir / "Setup.log";
     TLineFile file;
     ASSERT_TRUE(file.Save(path, {"one", "two"}));
+    file.Close();
     ASSERT_TRUE(WriteFileBytes(path, "ONE\r\ntwo\r\n"));
 
     ASSERT_TRUE(file.Save(path, {"one", "two", "three"}));
@@ -63,21 +64,24 @@ TEST(LineFile, SavesOnlyWhatIsNew) {
     EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\nthree and more\r\nfour\r\n");
 }
 
-TEST(LineFile, FileChangedBehindItsBackIsRewritten) {
+// While the file is open Windows lets nobody else write or delete it; once closed, anything
+// may happen to it.
+TEST(LineFile, FileChangedWhileClosedIsRewritten) {
     testsupport::ScratchDir dir;
     const std::string path = dir / "Setup.log";
     TLineFile file;
     ASSERT_TRUE(file.Save(path, {"one", "two"}));
 
+    file.Close();
     ASSERT_TRUE(WriteFileBytes(path, "one\r\ntwo\r\nstranger\r\n"));
     ASSERT_TRUE(file.Save(path, {"one", "two", "three"}));
     EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\nthree\r\n");
 
+    file.Close();
     ASSERT_TRUE(WriteFileBytes(path, "x"));
     ASSERT_TRUE(file.Save(path, {"one", "two", "three"}));
     EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\nthree\r\n");
 
-    // While the file is open Windows lets nobody delete it; once closed, it may go.
     file.Close();
     std::filesystem::remove(path);
     ASSERT_TRUE(file.Save(path, {"one", "two", "three!"}));
