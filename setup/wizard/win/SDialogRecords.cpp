@@ -23,7 +23,12 @@ std::string NowText() {
 }  // namespace
 
 std::string TSDialogForm::SetupLogPath() const {
-    return presetChoices_.logPath.empty() ? TargetDir(true) + "Setup.log" : presetChoices_.logPath;
+    if (!presetChoices_.logPath.empty()) return presetChoices_.logPath;
+    // The run's target is fixed once it has started: asking the directory page's edit for it
+    // at every line would cost two window messages per line.
+    const std::string target =
+        Run().runStarted ? NormalizeDir(Run().choices.targetDir, true) : TargetDir(true);
+    return target + "Setup.log";
 }
 
 void TSDialogForm::AddLogLine(const std::string& text) {
