@@ -15,6 +15,7 @@
 #include "SysInfo.h"
 #include "SysPaths.h"
 #include "UninstallRecords.h"
+#include "Utils.h"
 #include "VerInfo.h"
 
 namespace setup {
@@ -75,18 +76,18 @@ TFileFacts TWindowsMachine::FileFacts(const std::string& path) {
     return facts;
 }
 
-namespace {
-
-bool PutInPlace(const TPlacement& placement) {
+bool TWindowsMachine::PutInPlace(const TPlacement& placement) {
     if (placement.move) {
+        copiedBytes_.erase(UpperText(placement.destination));
         return MoveOneFileEx(placement.source, placement.destination,
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
                                  MOVEFILE_WRITE_THROUGH);
     }
-    return CopyOneFile(placement.source, placement.destination);
+    std::uint64_t bytes = 0;
+    if (!CopyOneFile(placement.source, placement.destination, bytes)) return false;
+    copiedBytes_[UpperText(placement.destination)] = bytes;
+    return true;
 }
-
-}  // namespace
 
 bool TWindowsMachine::PlaceFile(const TPlacement& placement) {
     // A destination with attributes (read-only, hidden, system) refuses to be replaced: they
@@ -139,7 +140,19 @@ void TWindowsMachine::SetEstimatedSize(const std::string& displayName,
                                        const std::string& uninstaller) {
     std::vector<std::string> files = RecordedFiles(uninstallLines_.Lines());
     files.push_back(uninstaller);
-    SetUninstallEntrySize(displayName, TotalFileKilobytes(files));
+    // Only the files this run did not copy (moved, or recorded by an earlier run) are asked
+    // for their size.
+    std::vector<std::string> unknown;
+    std::uint64_t knownBytes = 0;
+    for (const std::string& file : files) {
+        const auto copied = copiedBytes_.find(UpperText(file));
+        if (copied == copiedBytes_.end()) {
+            unknown.push_back(file);
+        } else {
+            knownBytes += copied->second;
+        }
+    }
+    SetUninstallEntrySize(displayName, TotalFileKilobytes(unknown, knownBytes));
 }
 
 std::string TWindowsMachine::WriteArpCache(const std::string& displayName,

@@ -1,7 +1,9 @@
 #pragma once
 // The installation run's effects on this Windows, each done by the installer library's unit
 // for it (Files, RegOp, RegIni, RegSvr, ExecOp, ...).
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "InstallContext.h"
@@ -77,10 +79,16 @@ public:
     const std::vector<std::string>& UninstallLines() const { return uninstallLines_.Lines(); }
 
 private:
+    // Moves or copies the file as the placement says, remembering the size of a copy.
+    bool PutInPlace(const TPlacement& placement);
+
     installer::TExecDll& library_;
     installer::TInstallContext context_;
     TUninstallLines uninstallLines_;
     std::string uninstallPath_;
+    // The size of each file this run copied (by upper-case path): the entry's size need not
+    // ask the file system for them again.
+    std::unordered_map<std::string, std::uint64_t> copiedBytes_;
 };
 
 }  // namespace setup
