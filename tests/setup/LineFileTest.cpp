@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "scratch_dir.h"
 
 using namespace setup;
@@ -87,6 +91,29 @@ TEST(LineFile, FileChangedWhileClosedIsRewritten) {
     ASSERT_TRUE(file.Save(path, {"one", "two", "three!"}));
     EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\nthree!\r\n");
 }
+
+#ifdef _WIN32
+// While the file is held others may read it, but not write it: what a save appends lands
+// where the file ended when it saved last.
+TEST(LineFile, OthersMayReadButNotWriteWhileItIsHeld) {
+    testsupport::ScratchDir dir;
+    const std::string path = dir / "Setup.log";
+    const auto opens = [&path](DWORD access) {
+        HANDLE other = CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr);
+        if (other == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(other);
+        return true;
+    };
+    TLineFile file;
+    ASSERT_TRUE(file.Save(path, {"one"}));
+    EXPECT_TRUE(opens(GENERIC_READ));
+    EXPECT_FALSE(opens(GENERIC_WRITE));
+    EXPECT_EQ(ReadFileBytes(path), "one\r\n");
+    file.Close();
+    EXPECT_TRUE(opens(GENERIC_WRITE));
+}
+#endif
 
 TEST(LineFile, NewPathGetsEveryLine) {
     testsupport::ScratchDir dir;
