@@ -43,12 +43,14 @@ bool TRunSequence::CopyGroups() {
 int TRunSequence::InstallDirectoryRecord(const TDirRecord& record) {
     if (record.subdir.empty()) return 0;
     const std::string target = NormalizeDir(ExpandFolderMacros(record.subdir), false);
+    // Recorded before it is made, as a file is: a run that dies in between leaves no folder
+    // the uninstaller does not know of (a recorded folder that is not there is no harm to it).
+    if (!IsSystemFolder(SystemFolders(), target))
+        AddUninstallLine(DirectoryRecordLine(record.mark, target));
     if (!machine_.ForceDirectories(target)) {
         ReportError(TRunError::Kind::DirectoryNotCreated, target, "s2");
         return 0;
     }
-    if (!IsSystemFolder(SystemFolders(), target))
-        AddUninstallLine(DirectoryRecordLine(record.mark, target));
     bool permanent = false;
     const int result = CopyDirectoryFiles(target, record, permanent);
     if (permanent) AddUninstallLine(RecordLine(RecordKind::AvoidErrRemoveDir, target));
@@ -139,8 +141,9 @@ void TRunSequence::CreateFileFolders(const std::string& folder, bool record) {
     if (folder.empty() || foldersInPlace_.count(UpperText(folder)) > 0) return;
     if (!machine_.DirectoryExists(folder)) {
         CreateFileFolders(FileDirOf(folder), record);
-        if (!machine_.MakeFolder(folder)) return;
+        // Recorded before it is made, like the record's directory.
         if (record) AddUninstallLine(RecordLine(RecordKind::RemoveDir, folder));
+        if (!machine_.MakeFolder(folder)) return;
     }
     foldersInPlace_.insert(UpperText(folder));
 }
