@@ -72,7 +72,6 @@ bool TLineFile::Save(const std::string& path, const std::vector<std::string>& li
     if (!extend) {
         Close();
         file_ = OpenShared(path, true);
-        position_ = 0;
     }
     // On failure the state stays that of the last good save, so the next save writes again
     // whatever this one could not.
@@ -96,26 +95,19 @@ bool TLineFile::OpenToExtend(const std::string& path) {
     // A file changed while it was closed is not trusted.
     if (std::fseek(file_, 0, SEEK_END) == 0) {
         const long size = std::ftell(file_);
-        if (size >= 0 && static_cast<unsigned long long>(size) == savedBytes_) {
-            position_ = savedBytes_;
-            return true;
-        }
+        if (size >= 0 && static_cast<unsigned long long>(size) == savedBytes_) return true;
     }
     Close();
     return false;
 }
 
-// True only when every byte reached the system.
+// True only when every byte reached the system. A held file stands where the last save ended
+// (savedBytes_), so appending needs no seek.
 bool TLineFile::WriteAt(unsigned long long offset, const std::string& bytes) {
-    if (offset != position_ && std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
+    if (offset != savedBytes_ && std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
         return false;
-    position_ = offset;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
-        std::fflush(file_) != 0) {
-        return false;
-    }
-    position_ += bytes.size();
-    return true;
+    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() &&
+           std::fflush(file_) == 0;
 }
 
 void TLineFile::Close() {

@@ -45,7 +45,6 @@ private:
     size_t lastLineLength_ = 0;    // length of the last saved line when it was saved
     unsigned long long lastLineOffset_ = 0;   // byte offset where the last saved line starts
     unsigned long long savedBytes_ = 0;       // size of the file as left
-    unsigned long long position_ = 0;         // where the open file's next write goes
 };
 
 }  // namespace setup
