@@ -158,13 +158,11 @@ void TScript::CopyFiles(const std::string& list, const std::string& line) {
     }
     AddFileEntry(list);
     if (list.empty()) return;
-    const std::string wrapped = "|" + list + "|";
-    const int count = DelimCount(wrapped);
-    for (int i = 0; i < count; ++i) {
-        // Kept as the run will ask: it names the source by the entry's name, flags dropped,
-        // and compares only the file-name part.
-        copyNames_.push_back(FileNameOf(ParseFileEntry(DelimItem(wrapped, i)).name));
-    }
+    // Kept as the run will ask: it names the source by the entry's name, flags dropped, and
+    // compares only the file-name part. Split once: asking for each entry by its index would
+    // scan the line again for every file it lists.
+    for (const std::string& entry : DelimItems("|" + list + "|"))
+        copyNames_.push_back(FileNameOf(ParseFileEntry(entry).name));
 }
 
 void TScript::AddFileEntry(const std::string& list) {
