@@ -438,6 +438,21 @@ TEST_F(WizardTest, SetupLogHoldsTheHeaderAndEveryLineOnceTheTargetExists) {
               std::string::npos);
 }
 
+// The header is logged before the directory page has a target: with none, the lines wait in
+// memory instead of going to "\Setup.log", the root of whatever drive is current.
+TEST_F(WizardTest, WithoutATargetDirectoryTheLogWaitsInMemory) {
+    TSDialogForm& wizard = Open("SET_DIALOGS(WelcomeDlg)\r\nSET_CREATE_SETUP_LOG\r\n");
+    wizard.TargetDirEdit.SetText("");
+    EXPECT_EQ(wizard.SetupLogPath(), "");
+    wizard.AddLogLine("Without a target");
+    wizard.TargetDirEdit.SetText(target_);
+    CreateDirectoryA(target_.c_str(), nullptr);
+    wizard.AddLogLine("With a target");
+    const std::string log = ReadFileBytes(target_ + "\\Setup.log");
+    EXPECT_EQ(log.rfind("Setup Log of: Korvan Suite\r\n", 0), 0u);
+    EXPECT_NE(log.find("\r\nWithout a target\r\nWith a target\r\n"), std::string::npos);
+}
+
 TEST_F(WizardTest, ReadmeIsShownAtFinishWhenChosen) {
     WriteFileBytes(scratch_ / "ReadMe.txt", "Read me first.\r\n");
     TSDialogForm& wizard = Open("SET_DIALOGS(CompleteDlg)\r\nSET_PROPOSE_README\r\n"

@@ -26,9 +26,11 @@ std::string TSDialogForm::SetupLogPath() const {
     if (!presetChoices_.logPath.empty()) return presetChoices_.logPath;
     // The run's target is fixed once it has started: asking the directory page's edit for it
     // at every line would cost two window messages per line.
-    const std::string target =
-        Run().runStarted ? NormalizeDir(Run().choices.targetDir, true) : TargetDir(true);
-    return target + "Setup.log";
+    const std::string target = Run().runStarted ? Run().choices.targetDir : TargetDir(false);
+    // The header is logged before the directory page is filled: the bare name would put the
+    // log in the root of the current drive, over any file of that name there.
+    if (target.empty()) return "";
+    return NormalizeDir(target, true) + "Setup.log";
 }
 
 void TSDialogForm::AddLogLine(const std::string& text) {
@@ -36,7 +38,8 @@ void TSDialogForm::AddLogLine(const std::string& text) {
     AddLogText(logLines_, text);
     // Fails until the run has created the target directory; the first save after that
     // writes everything logged so far.
-    logFile_.Save(SetupLogPath(), logLines_);
+    const std::string path = SetupLogPath();
+    if (!path.empty()) logFile_.Save(path, logLines_);
 }
 
 void TSDialogForm::WriteLogHeader() {
