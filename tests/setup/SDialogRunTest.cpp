@@ -449,7 +449,9 @@ TEST_F(RunTest, ConfirmedCancelStopsBeforeTheNextFileAndSkipsTheOperations) {
     EXPECT_FALSE(FileExists(target_ + "\\b.txt"));
     EXPECT_FALSE(RegKeyExists("HKEY_CURRENT_USER\\Software\\KorvanRunTest"));
     EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
-    EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
+    // The close went through as soon as the run had returned.
+    EXPECT_FALSE(wizard.StopTimer.TimerEnabled());
+    EXPECT_FALSE(wizard.Visible());
 }
 
 TEST_F(RunTest, BillboardsPutTheCopyBarInTheWizardsPlaceUntilTheRunEnds) {
@@ -508,14 +510,16 @@ TEST_F(RunTest, ConfirmedCancelOnTheCopyBarStopsBeforeTheNextFileAndClosesTheWiz
         "SET_ADD_BILLBOARD\r\nSET_GROUP_DATA(Program|1|1|1|300|x|1)\r\n"
         "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(" + files + ")\r\n");
     ASSERT_TRUE(clicked) << "the copy ended before the timer fired";
-    EXPECT_TRUE(wizard.CopyBar()->CopyBarCancelled());
     EXPECT_FALSE(FileExists(target_ + "\\f299.txt"));
     EXPECT_FALSE(Contains(Log(), "Execute After Copy"));
     // What was placed before the stop is recorded for the uninstaller.
     EXPECT_TRUE(FileExists(target_ + "\\f0.txt"));
     EXPECT_TRUE(Contains(Script(), "REMOVE_FILE(" + target_ + "\\f0.txt);"));
     EXPECT_NE(wizard.Caption(), "Setup Complete");
-    EXPECT_TRUE(wizard.StopTimer.TimerEnabled());     // the close waits for the run's end
+    // The close waited for the run's end, and no longer: the bar went with the wizard.
+    EXPECT_FALSE(wizard.StopTimer.TimerEnabled());
+    EXPECT_FALSE(wizard.Visible());
+    EXPECT_EQ(wizard.CopyBar(), nullptr);
     EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Cancelled);
 }
 
@@ -523,10 +527,9 @@ TEST_F(RunTest, AFailedRunTakesTheCopyBarAwayWithTheWizard) {
     Install("SET_USE_COPY\r\nSET_ADD_BILLBOARD\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
             "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(missing.txt)\r\n");
     EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Failed);
-    ASSERT_NE(wizard_->CopyBar(), nullptr);
-    EXPECT_FALSE(wizard_->CopyBar()->Visible());   // no bar left behind on its own
+    EXPECT_EQ(wizard_->CopyBar(), nullptr);   // no bar left behind on its own
     EXPECT_FALSE(wizard_->Visible());
-    EXPECT_TRUE(wizard_->StopTimer.TimerEnabled());
+    EXPECT_FALSE(wizard_->StopTimer.TimerEnabled());
 }
 
 }  // namespace

@@ -264,9 +264,8 @@ TEST_F(WizardTest, SilentSetupStartsTheRunOnTheCopyPageAndClosesAfterIt) {
     wizard.CopyFilesTimerTimer();
     EXPECT_FALSE(wizard.CopyFilesTimer.TimerEnabled());
     EXPECT_TRUE(DirectoryExists(target_));
-    // The close asked for at the end of the run waits for the run to return.
-    EXPECT_TRUE(wizard.StopTimer.TimerEnabled());
-    wizard.StopTimerTimer();
+    // The close asked for at the end of the run waits for the run to return, and no longer.
+    EXPECT_FALSE(wizard.StopTimer.TimerEnabled());
     EXPECT_FALSE(wizard.Visible());
     EXPECT_EQ(wizard.Run().outcome, SetupOutcome::Completed);
 }

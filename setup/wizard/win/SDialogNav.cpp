@@ -223,6 +223,9 @@ void TSDialogForm::CompanyUrlLabelClick() {
 void TSDialogForm::CopyFilesTimerTimer() {
     CopyFilesTimer.SetTimerEnabled(false);
     RunInstallation();
+    // A close asked for during the run (a silent setup's own, or Cancel) goes through now that
+    // the run has returned, rather than at the stop timer's next tick.
+    if (StopTimer.TimerEnabled()) StopTimerTimer();
 }
 
 // --- finishing -------------------------------------------------------------------------------
