@@ -86,15 +86,17 @@ bool TRunSequence::CopyOneFile(const std::string& source, const std::string& des
                                const TCopyRequest& request) {
     // A file that a group installs later must stay in the package until then. Only the
     // groups' own copies use up a mention: the run's own files would otherwise take it from
-    // the group that lists the same name.
+    // the group that lists the same name. Nothing is moved in copy mode or before NT.
+    const bool mayMove = !Flag(ScriptCommand::SET_USE_COPY) && machine_.IsWinNT();
     const bool keepSource =
-        request.keepSource || (request.group ? state_.copyNames.Take(source)
-                                             : state_.copyNames.Listed(source));
+        request.keepSource || !mayMove ||
+        (request.group ? state_.copyNames.Take(source) : state_.copyNames.Listed(source));
     const std::string destination = InstalledFileName(destinationPath);
     window_.ShowCopiedFile(destination);
-    window_.AddLogLine("  Copy File: " + destination);
+    // The file's line goes to the log with its outcome, in one write.
+    const std::string logLine = "  Copy File: " + destination;
     if (!machine_.FileExists(source)) {
-        window_.AddLogLine("\\\\x ... File not Found!");
+        window_.AddLogLine(logLine + " ... File not Found!");
         ReportError(TRunError::Kind::SourceMissing, source, "s1");
         return false;
     }
@@ -104,6 +106,7 @@ bool TRunSequence::CopyOneFile(const std::string& source, const std::string& des
     if (!request.force && OverwriteModeTestsFiles(request.mode)) {
         const TFileFacts existing = machine_.FileFacts(destination);
         if (existing.exists && !ShouldCopy(request.mode, machine_.FileFacts(source), existing)) {
+            window_.AddLogLine(logLine);
             for (const std::string& line :
                  SkippedFileRecordLines(request.flags, destination, request.record))
                 AddUninstallLine(line);
@@ -118,20 +121,19 @@ bool TRunSequence::CopyOneFile(const std::string& source, const std::string& des
     TPlacement placement;
     placement.source = source;
     placement.destination = destination;
-    placement.move = !keepSource && !Flag(ScriptCommand::SET_USE_COPY) &&
-                     SameDrive(source, destination) && machine_.IsWinNT();
+    placement.move = !keepSource && SameDrive(source, destination);
     placement.flags = request.flags;
     placement.mode = request.force ? 1 : request.mode;
     placement.service = request.service;
     const bool placed = machine_.PlaceFile(placement);
     if (placed) {
-        window_.AddLogLine("\\\\x ... OK");
+        window_.AddLogLine(logLine + " ... OK");
         const unsigned attributes = FileAttributesOf(request.flags);
         if (attributes) machine_.SetAttributesOf(destination, attributes);
     }
     if (IsRegisterFile(request.flags)) state_.registerFiles.push_back(destination);
     if (placed) return true;
-    return PlaceBesideForRestart(source, destination);
+    return PlaceBesideForRestart(source, destination, logLine);
 }
 
 void TRunSequence::CreateFileFolders(const std::string& folder, bool record) {
@@ -149,14 +151,15 @@ void TRunSequence::CreateFileFolders(const std::string& folder, bool record) {
 }
 
 bool TRunSequence::PlaceBesideForRestart(const std::string& source,
-                                         const std::string& destination) {
+                                         const std::string& destination,
+                                         const std::string& logLine) {
     // The destination is in use: a side copy takes its place at the next restart.
     const std::string side = FileDirOf(destination) + "\\X" + FileNameOf(destination);
     if (!machine_.CopyBeside(source, side)) {
-        window_.AddLogLine("\\\\x ... FAILED");
+        window_.AddLogLine(logLine + " ... FAILED");
         return false;
     }
-    window_.AddLogLine("\\\\x ... OK Delayed");
+    window_.AddLogLine(logLine + " ... OK Delayed");
     state_.restartNeeded = true;
     machine_.ReplaceAtRestart(side, destination);
     return true;

@@ -77,7 +77,8 @@ private:
     int InstallDirectoryRecord(const TDirRecord& record);
     int CopyDirectoryFiles(const std::string& target, const TDirRecord& record, bool& permanent);
     void CreateFileFolders(const std::string& folder, bool record);
-    bool PlaceBesideForRestart(const std::string& source, const std::string& destination);
+    bool PlaceBesideForRestart(const std::string& source, const std::string& destination,
+                               const std::string& logLine);
     // Operations (RunOperations.cpp)
     void RegisterAndInfo();
     bool WriteOriginalInfo(const std::string& section, const std::string& key,
