@@ -239,20 +239,29 @@ bool SourceFacts(HANDLE file, const std::string& path, DWORD& attributes, FILETI
 // replaced or refused as CopyFile refuses it), in fewer calls: CopyFile looks the new target up
 // twice (under Wine each lookup of a name not yet there reads its whole folder) and asks for
 // everything known of the source, which together cost a small file a fifth of its copy.
-bool CopyOneFile(const std::string& source, const std::string& target, std::uint64_t& bytes) {
+HANDLE OpenCopySource(const std::string& source) {
     // Others may read the source meanwhile, nobody may write it: so the target cannot be the
     // source itself under another name, which CREATE_ALWAYS would empty.
-    FileHandle from(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, 0, nullptr));
+    return CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                       nullptr);
+}
+
+bool CopyOneFile(const std::string& source, const std::string& target, std::uint64_t& bytes) {
+    FileHandle from(OpenCopySource(source));
     if (!from.Valid()) return FailCopy("CreateFile", source);
+    return CopyOpenFile(from.Get(), source, target, bytes);
+}
+
+bool CopyOpenFile(HANDLE from, const std::string& source, const std::string& target,
+                  std::uint64_t& bytes) {
     DWORD attributes = 0;
     FILETIME written;
-    if (!SourceFacts(from.Get(), source, attributes, written)) return FailCopy("GetFileTime", source);
+    if (!SourceFacts(from, source, attributes, written)) return FailCopy("GetFileTime", source);
     const DWORD created = attributes & kCopiedAttributes & ~FILE_ATTRIBUTE_READONLY;
     FileHandle to(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               created ? created : FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!to.Valid()) return FailCopy("CreateFile", target);
-    if (!CopyContents(from.Get(), to.Get(), bytes) ||
+    if (!CopyContents(from, to.Get(), bytes) ||
         !SetFileTime(to.Get(), nullptr, nullptr, &written)) {
         const DWORD error = GetLastError();
         to.Reset();

@@ -24,6 +24,12 @@ bool SetAttributes(const std::string& path, DWORD attributes);        // SetFile
 bool CopyOneFile(const std::string& source, const std::string& target);  // CopyFile, replacing
 // The same, `bytes` receiving the size of the copy.
 bool CopyOneFile(const std::string& source, const std::string& target, std::uint64_t& bytes);
+// The source of a copy opened as CopyOneFile opens it (read, shared only for reading);
+// INVALID_HANDLE_VALUE when it cannot be (not traced). The caller closes it.
+HANDLE OpenCopySource(const std::string& source);
+// CopyOneFile from a source already open; `source` is its path, for the failure's trace.
+bool CopyOpenFile(HANDLE from, const std::string& source, const std::string& target,
+                  std::uint64_t& bytes);
 bool MoveOneFile(const std::string& source, const std::string& target);  // MoveFile
 bool MoveOneFileEx(const std::string& source, const std::string& target, DWORD flags);
 

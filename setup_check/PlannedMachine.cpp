@@ -119,6 +119,8 @@ bool TPlannedMachine::FileExists(const std::string& path) {
     return files_.count(Key(path)) > 0 || (system_.fileExists && system_.fileExists(path));
 }
 
+bool TPlannedMachine::OpenSource(const std::string& path) { return FileExists(path); }
+
 TFileFacts TPlannedMachine::FileFacts(const std::string& path) {
     TFileFacts facts;
     const std::string name = PackageName(path);

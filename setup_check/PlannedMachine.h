@@ -41,6 +41,8 @@ public:
     bool ForceDirectories(const std::string& dir) override;
     bool MakeFolder(const std::string& dir) override;
     bool FileExists(const std::string& path) override;
+    bool OpenSource(const std::string& path) override;
+    void ReleaseSource() override {}
     setup::TFileFacts FileFacts(const std::string& path) override;
     bool PlaceFile(const setup::TPlacement& placement) override;
     void SetAttributesOf(const std::string&, unsigned) override {}

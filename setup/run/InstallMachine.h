@@ -57,6 +57,10 @@ public:
     // One directory whose parent exists.
     virtual bool MakeFolder(const std::string& dir) = 0;
     virtual bool FileExists(const std::string& path) = 0;
+    // Whether the source of the placement that follows is there. A machine may keep it open
+    // until ReleaseSource, so that the placement's copy need not open it again.
+    virtual bool OpenSource(const std::string& path) = 0;
+    virtual void ReleaseSource() = 0;
     // What a directory search and the version resource say of the file.
     virtual TFileFacts FileFacts(const std::string& path) = 0;
     // Puts the source at the destination, replacing what is there (its attributes cleared

@@ -21,6 +21,13 @@ bool SameDrive(const std::string& source, const std::string& destination) {
            EqualText(source.substr(0, 3), destination.substr(0, 3));
 }
 
+// The source a file's check opened stays open for its copy and no longer, however the file's
+// copy ends.
+struct TSourceRelease {
+    TInstallMachine& machine;
+    ~TSourceRelease() { machine.ReleaseSource(); }
+};
+
 }  // namespace
 
 bool TRunSequence::CopyGroups() {
@@ -95,7 +102,10 @@ bool TRunSequence::CopyOneFile(const std::string& source, const std::string& des
     window_.ShowCopiedFile(destination);
     // The file's line goes to the log with its outcome, in one write.
     const std::string logLine = "  Copy File: " + destination;
-    if (!machine_.FileExists(source)) {
+    const bool move = !keepSource && SameDrive(source, destination);
+    // A copy opens its source once, for this check and for the copy; a move only looks.
+    const TSourceRelease release{machine_};
+    if (move ? !machine_.FileExists(source) : !machine_.OpenSource(source)) {
         window_.AddLogLine(logLine + " ... File not Found!");
         ReportError(TRunError::Kind::SourceMissing, source, "s1");
         return false;
@@ -121,7 +131,7 @@ bool TRunSequence::CopyOneFile(const std::string& source, const std::string& des
     TPlacement placement;
     placement.source = source;
     placement.destination = destination;
-    placement.move = !keepSource && SameDrive(source, destination);
+    placement.move = move;
     placement.flags = request.flags;
     placement.mode = request.force ? 1 : request.mode;
     placement.service = request.service;

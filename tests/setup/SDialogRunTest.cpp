@@ -390,6 +390,20 @@ TEST_F(RunTest, LockedDestinationOnThe95FamilyGoesToWininitWithShortPaths) {
     DeleteFileA(wininit.c_str());
 }
 
+// A source that is there but cannot be read is not a missing file: its copy fails as a copy.
+TEST_F(RunTest, ASourceInUseFailsItsCopyAndIsNotReportedMissing) {
+    Package("a.txt", "a");
+    HANDLE lock = CreateFileA((package_ + "\\a.txt").c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    Install("SET_USE_COPY\r\nSET_GROUP_DATA(Program|1|1|1|1|x|1)\r\n"
+            "SET_SUB_DIR(<Application Folder>)\r\nSET_COPY_FILES(a.txt)\r\n");
+    CloseHandle(lock);
+    EXPECT_EQ(wizard_->Run().outcome, SetupOutcome::Failed);
+    EXPECT_TRUE(Contains(Log(), "  Copy File: " + target_ + "\\a.txt ... FAILED"));
+    EXPECT_TRUE(Contains(Script(), "REMOVE_FILE(" + target_ + "\\a.txt);"));
+}
+
 TEST_F(RunTest, ShortcutsAreMadeWhereAskedAndRecorded) {
     Package("Korvan.exe", "program");
     TSDialogForm& wizard =

@@ -63,6 +63,26 @@ bool TWindowsMachine::ForceDirectories(const std::string& dir) { return installe
 bool TWindowsMachine::MakeFolder(const std::string& dir) { return installer::MakeFolder(dir); }
 bool TWindowsMachine::FileExists(const std::string& path) { return installer::FileExists(path); }
 
+bool TWindowsMachine::OpenSource(const std::string& path) {
+    openSource_.Reset(OpenCopySource(path));
+    openSourcePath_ = path;
+    // A file that is there but cannot be opened now (in use, say) is not missing: its
+    // placement opens it again and fails, if it still must, as a placement.
+    return openSource_.Valid() || installer::FileExists(path);
+}
+
+void TWindowsMachine::ReleaseSource() {
+    openSource_.Reset();
+    openSourcePath_.clear();
+}
+
+FileHandle TWindowsMachine::TakeSource(const std::string& path) {
+    FileHandle taken;
+    if (openSource_.Valid() && path == openSourcePath_) taken = std::move(openSource_);
+    ReleaseSource();
+    return taken;
+}
+
 TFileFacts TWindowsMachine::FileFacts(const std::string& path) {
     TFileFacts facts;
     WIN32_FIND_DATAA found;
@@ -77,14 +97,21 @@ TFileFacts TWindowsMachine::FileFacts(const std::string& path) {
 }
 
 bool TWindowsMachine::PutInPlace(const TPlacement& placement) {
+    // Read once: a second attempt opens the source again. A move needs it closed.
+    FileHandle source = TakeSource(placement.source);
     if (placement.move) {
+        source.Reset();
         copiedBytes_.erase(UpperText(placement.destination));
         return MoveOneFileEx(placement.source, placement.destination,
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED |
                                  MOVEFILE_WRITE_THROUGH);
     }
     std::uint64_t bytes = 0;
-    if (!CopyOneFile(placement.source, placement.destination, bytes)) return false;
+    const bool copied =
+        source.Valid()
+            ? CopyOpenFile(source.Get(), placement.source, placement.destination, bytes)
+            : CopyOneFile(placement.source, placement.destination, bytes);
+    if (!copied) return false;
     copiedBytes_[UpperText(placement.destination)] = bytes;
     return true;
 }

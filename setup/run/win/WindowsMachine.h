@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Handles.h"
 #include "InstallContext.h"
 #include "InstallMachine.h"
 #include "UninstallLines.h"
@@ -40,6 +41,8 @@ public:
     bool ForceDirectories(const std::string& dir) override;
     bool MakeFolder(const std::string& dir) override;
     bool FileExists(const std::string& path) override;
+    bool OpenSource(const std::string& path) override;
+    void ReleaseSource() override;
     TFileFacts FileFacts(const std::string& path) override;
     bool PlaceFile(const TPlacement& placement) override;
     void SetAttributesOf(const std::string& path, unsigned attributes) override;
@@ -81,6 +84,8 @@ public:
 private:
     // Moves or copies the file as the placement says, remembering the size of a copy.
     bool PutInPlace(const TPlacement& placement);
+    // The source OpenSource opened, when it is the placement's: given up to the caller, once.
+    FileHandle TakeSource(const std::string& path);
 
     installer::TExecDll& library_;
     installer::TInstallContext context_;
@@ -89,6 +94,10 @@ private:
     // The size of each file this run copied (by upper-case path): the entry's size need not
     // ask the file system for them again.
     std::unordered_map<std::string, std::uint64_t> copiedBytes_;
+    // The source OpenSource opened and its path: the copy that follows reads it without
+    // opening it again.
+    FileHandle openSource_;
+    std::string openSourcePath_;
 };
 
 }  // namespace setup
