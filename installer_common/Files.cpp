@@ -235,10 +235,6 @@ bool SourceFacts(HANDLE file, const std::string& path, DWORD& attributes, FILETI
 
 }  // namespace
 
-// What CopyFile makes of it (contents, last-write time, attributes, an existing target
-// replaced or refused as CopyFile refuses it), in fewer calls: CopyFile looks the new target up
-// twice (under Wine each lookup of a name not yet there reads its whole folder) and asks for
-// everything known of the source, which together cost a small file a fifth of its copy.
 HANDLE OpenCopySource(const std::string& source) {
     // Others may read the source meanwhile, nobody may write it: so the target cannot be the
     // source itself under another name, which CREATE_ALWAYS would empty.
@@ -246,6 +242,10 @@ HANDLE OpenCopySource(const std::string& source) {
                        nullptr);
 }
 
+// What CopyFile makes of it (contents, last-write time, attributes, an existing target
+// replaced or refused as CopyFile refuses it), in fewer calls: CopyFile looks the new target up
+// twice (under Wine each lookup of a name not yet there reads its whole folder) and asks for
+// everything known of the source, which together cost a small file a fifth of its copy.
 bool CopyOneFile(const std::string& source, const std::string& target, std::uint64_t& bytes) {
     FileHandle from(OpenCopySource(source));
     if (!from.Valid()) return FailCopy("CreateFile", source);
