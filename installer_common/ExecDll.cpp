@@ -1,8 +1,9 @@
 #include "ExecDll.h"
 
-#include "MsgBox.h"
+#include "DllSearch.h"
 #include "FailureTrace.h"
 #include "Handles.h"
+#include "MsgBox.h"
 #include "Utils.h"
 
 namespace installer {
@@ -36,7 +37,7 @@ void TExecDll::LoadEntries(const std::string& path, bool clear, bool showErrors)
 
 void TExecDll::LoadKind(const std::string& path, const char* aliasFunction, const char* prefix,
                         std::vector<std::string>& aliases, bool showErrors) {
-    ScopedLibrary library(LoadLibraryA(path.c_str()));
+    ScopedLibrary library(LoadLibraryAt(path, 0));
     if (!library.Loaded()) {
         TraceFailure("LoadLibrary", path, GetLastError());
         if (showErrors) ReportMissingLibrary(path);
@@ -70,7 +71,7 @@ bool TExecDll::CallEntry(char event, const std::string& alias, const std::string
     std::string path = DelimItem(list, 0);
     std::string function = DelimItem(list, 1);
 
-    ScopedLibrary library(LoadLibraryA(path.c_str()));
+    ScopedLibrary library(LoadLibraryAt(path, 0));
     if (!library.Loaded()) {
         TraceFailure("LoadLibrary", path, GetLastError());
         ReportMissingLibrary(path);

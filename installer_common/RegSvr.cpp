@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "DllSearch.h"
 #include "FailureTrace.h"
 #include "Handles.h"
 #include "Utils.h"
@@ -15,7 +16,7 @@ bool RegisterServer(const std::string& file, bool doRegister) {
 
     // A server that cannot load must not stop the installation with a system error box.
     UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    ScopedLibrary library(LoadLibraryExA(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    ScopedLibrary library(LoadLibraryAt(file, LOAD_WITH_ALTERED_SEARCH_PATH));
     const DWORD loadError = GetLastError();
     SetErrorMode(previousMode);
     if (!library.Loaded()) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "DllSearch.h"
 #include "Files.h"
 #include "Global.h"
 #include "MsgBox.h"
@@ -146,6 +147,7 @@ SetupOutcome RunSetupWith(const TSetupSwitches& switches, TSetupSession& session
 }
 
 int RunSetup() {
+    LimitDllSearchToSystem();
     BindDebugChannel();
     LoadBuiltInLanguage();
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
